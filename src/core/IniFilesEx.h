@@ -5,15 +5,10 @@
 #include <QStringList>
 #include <QTime>
 
-#include <stdexcept>
-#include <vector>
+#include "core/DES.h"
+#include "core/IniError.h"
 
-// Raised when a file or text cannot be read or written; what() is the message shown
-// to the operator (for a damaged file: "Error: not a Hex String").
-class IniError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include <vector>
 
 // The settings key text handed to every enciphered store (only its first 8 bytes count).
 inline const QString kDefaultCipherKey = QStringLiteral("K4QW8ZR2M7PX5NB3HT6VJC");
@@ -25,7 +20,7 @@ inline const QString kDefaultCipherKey = QStringLiteral("K4QW8ZR2M7PX5NB3HT6VJC"
 class TIniFileEx {
 public:
     // Loads at once; a missing file gives an empty store. Throws IniError for a
-    // line that is not hexadecimal.
+    // line that is not hexadecimal or a file that exists but cannot be read.
     explicit TIniFileEx(const QString& fileName, const QString& cipherKey = kDefaultCipherKey);
 
     const QString& fileName() const { return m_fileName; }
@@ -68,7 +63,9 @@ private:
     const Section* findSection(const QString& name) const;
     Section* findSection(const QString& name);
 
+    void load();
+
     QString m_fileName;
-    QString m_key;
+    TDesCipher m_cipher;
     std::vector<Section> m_sections;
 };
