@@ -1,14 +1,66 @@
+#include "core/AppFolders.h"
+#include "core/FileError.h"
+#include "core/IniError.h"
+#include "core/SysPublicModule.h"
+#include "db/DbError.h"
+#include "platform/QuitOnSignal.h"
+
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString kTitle = QStringLiteral("朔岚全能抽奖软件");
+
+// Start-up and shut-down failures reach the operator as a box titled "提示", and the
+// console too, since the program may run without anyone at the screen.
+void reportFailure(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("提示"), message, QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+template <typename Action>
+bool runReporting(Action action)
+{
+    try {
+        action();
+        return true;
+    } catch (const IniError& e) {
+        reportFailure(e.message());
+    } catch (const FileError& e) {
+        reportFailure(e.message());
+    } catch (const DbError& e) {
+        reportFailure(e.message());
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString title = QStringLiteral("朔岚全能抽奖软件");
-    app.setApplicationName(title);
+    app.setApplicationName(kTitle);
+    appFolders() = AppFolders(QCoreApplication::applicationDirPath());
+
+    // A failed start-up ends the program before any file is written.
+    std::unique_ptr<TfrmPublic> module;
+    if (!runReporting([&] { module = std::make_unique<TfrmPublic>(); }))
+        return 1;
+
+    quitApplicationOnTerminationSignals();
     QMainWindow window;
-    window.setWindowTitle(title);
+    window.setWindowTitle(kTitle);
     window.resize(1024, 768);
     window.show();
-    return app.exec();
+    const int code = app.exec();
+
+    return runReporting([&] { module->shutDown(); }) ? code : 1;
 }

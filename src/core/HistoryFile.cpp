@@ -1,11 +1,11 @@
 #include "core/FileError.h"
 #include "core/SysPublic.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Gbk.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -48,8 +48,8 @@ void SaveHistoryLines(const QStringList& lines, const QString& fileName)
     for (const QString& line : lines)
         bytes += Gbk::encode(line) + "\r\n";
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QString reason;
+    if (!writeFileAtomically(fileName, bytes, &reason))
         throw FileError(QStringLiteral("无法保存文件“%1”：%2")
-                            .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+                            .arg(QDir::toNativeSeparators(fileName), reason));
 }

@@ -1,10 +1,11 @@
 #include "core/IniFilesEx.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -61,19 +62,6 @@ bool parseInteger(const QString& text, int& value)
     if (ok)
         value = parsed;
     return ok;
-}
-
-// Unbuffered and looped: a short write (full disk) must surface here. Through the
-// write buffer, QSaveFile can commit a truncated file without reporting it.
-bool writeAll(QSaveFile& file, const QByteArray& bytes)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
 }
 
 const QString kTimeFormat = QStringLiteral("hh:mm:ss");
@@ -142,11 +130,8 @@ void TIniFileEx::updateFile() const
         content.append(m_cipher.encipher(line).toLatin1());
         content.append("\r\n");
     }
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, content)
-        || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!writeFileAtomically(m_fileName, content, &reason)) {
         throw IniError(QStringLiteral("无法写入文件 \"%1\"：%2")
                            .arg(QDir::toNativeSeparators(m_fileName), reason));
     }

@@ -1,8 +1,10 @@
 #include "core/SysPublic.h"
 
+#include "platform/AtomicFile.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -29,17 +31,12 @@ bool SaveImageAs(const QImage& image, const QString& fileName)
         || !QImageWriter::supportedImageFormats().contains(format))
         return false;
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     // Quality means compression effort for PNG (100 stores it uncompressed), so the
     // highest quality is asked only where it is a lossy quality.
     if (format == "jpg")
         writer.setQuality(100);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writer.write(image) && writeFileAtomically(fileName, buffer.data());
 }
