@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 namespace {
 TfrmPublic* g_module = nullptr;
 }
@@ -25,8 +27,15 @@ QString TfrmPublic::cipherKeyText()
     return key.isEmpty() ? kDefaultCipherKey : key;
 }
 
-TfrmPublic::TfrmPublic()
+TfrmPublic::TfrmPublic(std::unique_ptr<AudioOutput> audioOutput)
+    : m_player(std::make_unique<TBassPlay>(std::move(audioOutput)))
 {
+    // Device and format messages go to the console until a window shows them.
+    QObject::connect(m_player.get(), &TBassPlay::OnMessage, [](const QString& text) {
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    });
+    m_player->InitDevice();
+    m_player->SetEqualizerEnabled(true);
     StartShell();
 
     const QString key = cipherKeyText();
@@ -36,6 +45,8 @@ TfrmPublic::TfrmPublic()
     m_prizes = std::make_unique<TIniFileEx>(folders.prizesFile(), key);
     loadSettings(settings(), *m_config, *m_sortivo);
     loadPrizes(*m_prizes, m_prizeTable, shellState().designationIndex);
+    m_player->EffectsFromString(settings().SoundEffect);
+    m_player->SetVolume(float(settings().SoundVolume));
 
     drawDatabase().open(folders.databaseFile());
     g_module = this;
@@ -46,6 +57,7 @@ TfrmPublic::~TfrmPublic()
     if (g_module == this)
         g_module = nullptr;
     drawDatabase().close();
+    m_player->Stop();
 }
 
 void TfrmPublic::shutDown()
@@ -57,6 +69,8 @@ void TfrmPublic::shutDown()
     } catch (const IniError&) {
         failure = std::current_exception();
     }
+    settings().SoundVolume = m_player->Volume();
+    settings().SoundEffect = m_player->EffectsToString();
     try {
         saveSettings(settings(), *m_config, *m_sortivo);
     } catch (const IniError&) {

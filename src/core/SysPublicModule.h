@@ -2,20 +2,22 @@
 
 #include "core/IniFilesEx.h"
 #include "core/PrizeFile.h"
+#include "media/BassPlayer.h"
 
 #include <QString>
 
 #include <memory>
 
 // The shared data module: owns, for the whole run, the three enciphered stores, the
-// prize table and the draw database connection, and loads and saves them in the
-// start-up and shut-down order of the program. No window lives here.
+// prize table, the draw database connection and the one audio player, and loads and
+// saves them in the start-up and shut-down order of the program. No window lives here.
 class TfrmPublic {
 public:
     // Runs the start-up steps against the application folder already set in
     // appFolders(). Throws IniError, FileError or DbError with the message for the
-    // operator; nothing on disk is changed then.
-    TfrmPublic();
+    // operator; nothing on disk is changed then. The player plays through the given
+    // output (the sound device when none is given).
+    explicit TfrmPublic(std::unique_ptr<AudioOutput> audioOutput = nullptr);
     ~TfrmPublic();
 
     TfrmPublic(const TfrmPublic&) = delete;
@@ -25,9 +27,11 @@ public:
     TIniFileEx& sortivoStore() { return *m_sortivo; }
     TIniFileEx& prizeStore() { return *m_prizes; }
     TPrizeTable& prizes() { return m_prizeTable; }
+    TBassPlay& player() { return *m_player; }
 
-    // Writes "prizes.cfg" as its store stands, then the settings. Throws IniError when
-    // a file cannot be written (the others are still attempted first).
+    // Writes "prizes.cfg" as its store stands, then the settings with the player's
+    // volume and effects. Throws IniError when a file cannot be written (the other
+    // is still attempted first).
     void shutDown();
 
     // The key text of the settings cipher: the first line of "sortivo.key" in the
@@ -35,6 +39,7 @@ public:
     static QString cipherKeyText();
 
 private:
+    std::unique_ptr<TBassPlay> m_player;
     std::unique_ptr<TIniFileEx> m_sortivo;
     std::unique_ptr<TIniFileEx> m_config;
     std::unique_ptr<TIniFileEx> m_prizes;

@@ -5,6 +5,7 @@
 #include "core/SysPublicModule.h"
 #include "db/Database.h"
 #include "db/DrawDatabase.h"
+#include "media/OfflineAudioOutput.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -41,10 +42,15 @@ protected:
     QTemporaryDir dir;
 };
 
+std::unique_ptr<AudioOutput> offline()
+{
+    return std::make_unique<OfflineAudioOutput>();
+}
+
 TEST_F(ModuleTest, FreshFolderStartsWithDefaultsAndShutDownWritesEveryFile)
 {
     {
-        TfrmPublic module;
+        TfrmPublic module(offline());
         EXPECT_EQ(frmPublic(), &module);
         EXPECT_TRUE(module.prizes().isEmpty());
         EXPECT_TRUE(drawDatabase().isOpen());
@@ -71,8 +77,26 @@ TEST_F(ModuleTest, FreshFolderStartsWithDefaultsAndShutDownWritesEveryFile)
 
     // The next start reads what the last one wrote.
     settings() = TSettings();
-    TfrmPublic again;
+    TfrmPublic again(offline());
     EXPECT_EQ(settings().SubTitle, QStringLiteral("年会抽奖"));
+}
+
+TEST_F(ModuleTest, PlayerVolumeAndEqualiserSurviveARestart)
+{
+    QString effects;
+    {
+        TfrmPublic module(offline());
+        EXPECT_TRUE(module.player().IsEqualizerEnabled());
+        module.player().SetVolume(0.25f);
+        module.player().SetBandGain(3, 9);
+        effects = module.player().EffectsToString();
+        module.shutDown();
+    }
+    settings() = TSettings();
+    TfrmPublic again(offline());
+    EXPECT_FLOAT_EQ(again.player().Volume(), 0.25f);
+    EXPECT_EQ(again.player().BandGain(3), 9);
+    EXPECT_EQ(again.player().EffectsToString(), effects);
 }
 
 TEST_F(ModuleTest, PlainTextSettingsFileStopsStartUpAndIsNotOverwritten)
@@ -80,7 +104,7 @@ TEST_F(ModuleTest, PlainTextSettingsFileStopsStartUpAndIsNotOverwritten)
     writeFile(appFolders().configFile(), "[%General%]\r\nThemeSkin=1\r\n");
     const QByteArray before = fileHash(appFolders().configFile());
     try {
-        TfrmPublic module;
+        TfrmPublic module(offline());
         FAIL() << "start-up went on";
     } catch (const IniError& e) {
         EXPECT_STREQ(e.what(), "Error: not a Hex String");
@@ -96,7 +120,7 @@ TEST_F(ModuleTest, DamagedDatabaseStopsStartUpNamingTheFileAndStaysAsItWas)
     writeFile(appFolders().databaseFile(), "these bytes are no database");
     const QByteArray before = fileHash(appFolders().databaseFile());
     try {
-        TfrmPublic module;
+        TfrmPublic module(offline());
         FAIL() << "start-up went on";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("Sortidata.db")));
@@ -110,7 +134,7 @@ TEST_F(ModuleTest, CipherKeyComesFromTheInstallationFileWhenPresent)
     writeFile(appFolders().appFolder() + "sortivo.key", "S3cr3tK3y\n");
     EXPECT_EQ(TfrmPublic::cipherKeyText(), QStringLiteral("S3cr3tK3y"));
     {
-        TfrmPublic module;
+        TfrmPublic module(offline());
         module.shutDown();
     }
     // Readable with the installation's key only.
