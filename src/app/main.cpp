@@ -1,6 +1,8 @@
+#include "access/PasswordHash.h"
 #include "core/AppFolders.h"
 #include "core/FileError.h"
 #include "core/IniError.h"
+#include "core/Settings.h"
 #include "core/SysPublicModule.h"
 #include "db/DbError.h"
 #include "platform/QuitOnSignal.h"
@@ -62,5 +64,7 @@ int main(int argc, char** argv)
     window.show();
     const int code = app.exec();
 
+    // Passwords still stored as plain text from older versions leave as hashes.
+    PasswordHash::upgradeStoredPasswords(settings());
     return runReporting([&] { module->shutDown(); }) ? code : 1;
 }
