@@ -1,0 +1,7 @@
+#include "draw/DrawStatus.h"
+
+TDrawStatus& drawStatus()
+{
+    static TDrawStatus status;
+    return status;
+}

@@ -1,0 +1,124 @@
+#include "draw/PreparedOutcomes.h"
+
+#include "core/PrizeLines.h"
+#include "core/SysPublic.h"
+#include "draw/CandidateSet.h"
+#include "draw/NumberLookup.h"
+#include "graphics/RollingDisplay.h"
+#include "platform/RandomSource.h"
+
+#include <QSet>
+
+namespace PreparedOutcomes {
+
+QHash<QString, QString> refreshDesignationIndex(QStringList& index, const CandidateSet& set)
+{
+    QHash<QString, QString> photos;
+    if (index.isEmpty())
+        return photos;
+    QHash<QByteArray, QList<int>> linesOf;   // number (UTF-8) → its lines in the index
+    for (int i = 0; i < index.size(); ++i)
+        linesOf[prizeLineKey(index[i]).toUtf8()].append(i);
+    const CandidateRows& rows = set.rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        const QByteArrayView number = rows.numberUtf8(row);
+        const auto found = linesOf.constFind(QByteArray::fromRawData(number.data(), number.size()));
+        if (found == linesOf.constEnd())
+            continue;
+        const QString text = rows.number(row);
+        const QString photo = PhotoPath(rows.imageFile(row));
+        photos.insert(text, photo);
+        for (int line : *found)
+            index[line] = text + QLatin1Char('=') + photo;
+    }
+    return photos;
+}
+
+QStringList drawDistributionPicks(const std::vector<TDistributeRule>& rules, int round,
+                                  const std::function<CandidateRows(qint64 zone)>& zoneRows,
+                                  const QStringList& excludeList, RandomSource& random)
+{
+    const NumberLookup excluded(excludeList);
+    QSet<qint64> taken;
+    QStringList picks;
+    for (const TDistributeRule& rule : rules) {
+        if (rule.round != round || rule.count <= 0)
+            continue;
+        const CandidateRows rows = zoneRows(rule.zone);
+        std::vector<int> pool;
+        for (int row = 0; row < rows.size(); ++row)
+            if (!excluded.contains(rows.number(row)))
+                pool.push_back(row);
+        // The first `count` places of a Fisher-Yates shuffle: a uniform sample in a
+        // uniform order, without shuffling the rest.
+        const int n = static_cast<int>(pool.size());
+        const int wanted = std::min(rule.count, n);
+        for (int i = 0; i < wanted; ++i) {
+            const int j = i + static_cast<int>(random.below(static_cast<std::uint64_t>(n - i)));
+            std::swap(pool[static_cast<std::size_t>(i)], pool[static_cast<std::size_t>(j)]);
+            const int row = pool[static_cast<std::size_t>(i)];
+            if (!taken.contains(rows.id(row))) {
+                taken.insert(rows.id(row));
+                picks << rows.number(row) + QLatin1Char('=') + PhotoPath(rows.imageFile(row));
+            }
+        }
+    }
+    return picks;
+}
+
+namespace {
+
+void placePicks(RollingDisplay& display, const QStringList& picks)
+{
+    int position = display.Count() - 1;
+    for (const QString& pick : picks) {
+        if (position < 0)
+            break;
+        const QString number = prizeLineKey(pick);
+        const int shownAt = display.IndexOfText(number);
+        if (shownAt >= 0)
+            display.Exchange(shownAt, position);
+        else
+            display.Overwrite(position, number, prizeLineValue(pick));
+        --position;
+    }
+}
+
+void placeDesignated(RollingDisplay& display, const Placement& placement)
+{
+    const int count = display.Count();
+    int position = 0;
+    for (const QString& line : placement.designated) {
+        if (position >= count)
+            break;
+        bool ok = false;
+        const int round = prizeLineValue(line).trimmed().toInt(&ok);
+        const QString number = prizeLineKey(line);
+        // A line whose round is no whole number can never be due.
+        if (!ok || round != placement.round || display.ContainsText(number))
+            continue;
+        display.Overwrite(position, number, placement.designatedPhotos.value(number));
+        ++position;
+    }
+}
+
+} // namespace
+
+bool place(RollingDisplay& display, const Placement& placement, const std::function<bool()>& condition)
+{
+    if (!condition())
+        return false;
+    bool applied = false;
+    const bool usable = display.Count() > 0 && !placement.added;
+    if (usable && !placement.picks.isEmpty()) {
+        placePicks(display, placement.picks);
+        applied = true;
+    }
+    if (condition() && usable && !placement.designated.isEmpty()) {
+        placeDesignated(display, placement);
+        applied = true;
+    }
+    return applied;
+}
+
+} // namespace PreparedOutcomes

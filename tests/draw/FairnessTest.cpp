@@ -1,0 +1,206 @@
+// Fairness in numbers: with a seeded source, over many loads every candidate is equally
+// likely at every position and among every round's winners. Each test also runs the
+// old swap-with-any-position shuffle through the same statistic to show that a bias
+// of that size would fail it.
+
+#include "DrawTestSupport.h"
+
+#include "core/PrizeLines.h"
+#include "draw/CandidateSet.h"
+#include "draw/CandidateWalk.h"
+#include "draw/PreparedOutcomes.h"
+
+#include <cmath>
+#include <map>
+#include <numeric>
+
+#include <QSet>
+
+namespace {
+
+// Upper bound of the chi-square statistic with `df` degrees of freedom that a fair
+// source exceeds with probability 0.001 (Wilson-Hilferty approximation).
+double chiSquareBound(int df)
+{
+    const double z = 3.0902;   // the 99.9% point of the normal distribution
+    const double a = 2.0 / (9.0 * df);
+    return df * std::pow(1.0 - a + z * std::sqrt(a), 3);
+}
+
+double chiSquare(const std::vector<double>& observed, double expected)
+{
+    double sum = 0;
+    for (double o : observed)
+        sum += (o - expected) * (o - expected) / expected;
+    return sum;
+}
+
+// The shuffle the draw used to do: each position swapped with any position.
+template <typename Container>
+void biasedShuffle(Container& items, RandomSource& random)
+{
+    const auto n = static_cast<std::uint64_t>(items.size());
+    for (std::uint64_t i = 0; i < n; ++i)
+        std::swap(items[i], items[random.below(n)]);
+}
+
+CandidateRows candidates(int count, const QSet<int>& leaveOut = {})
+{
+    CandidateRows rows;
+    for (int i = 0; i < count; ++i)
+        if (!leaveOut.contains(i))
+            rows.append({i + 1, QString::number(i), QString()});
+    return rows;
+}
+
+// Chi-square of a candidates × positions table whose cells should all be equal.
+double tableStatistic(const std::vector<std::vector<double>>& table, double expected)
+{
+    double sum = 0;
+    for (const auto& row : table)
+        sum += chiSquare(row, expected);
+    return sum;
+}
+
+} // namespace
+
+TEST(Fairness, BoundedDrawsAreUniform)
+{
+    SeededRandomSource random(1);
+    const int k = 7, draws = 70000;
+    std::vector<double> counts(k);
+    for (int i = 0; i < draws; ++i)
+        ++counts[random.below(k)];
+    EXPECT_LT(chiSquare(counts, double(draws) / k), chiSquareBound(k - 1));
+
+    std::vector<double> span(5);
+    for (int i = 0; i < draws; ++i) {
+        const int v = random.between(-2, 2);
+        ASSERT_TRUE(v >= -2 && v <= 2);
+        ++span[v + 2];
+    }
+    EXPECT_LT(chiSquare(span, double(draws) / 5), chiSquareBound(4));
+}
+
+TEST(Fairness, EveryOrderOfAShuffleIsEquallyLikely)
+{
+    SeededRandomSource random(7);
+    const int trials = 48000;
+    const auto statistic = [&](bool biased) {
+        std::map<std::vector<int>, double> seen;
+        for (int t = 0; t < trials; ++t) {
+            std::vector<int> items{0, 1, 2, 3};
+            if (biased)
+                biasedShuffle(items, random);
+            else
+                random.shuffle(items);
+            ++seen[items];
+        }
+        std::vector<double> counts;
+        for (const auto& [order, count] : seen)
+            counts.push_back(count);
+        counts.resize(24);   // orders never seen count as 0
+        return chiSquare(counts, trials / 24.0);
+    };
+    EXPECT_LT(statistic(false), chiSquareBound(23));
+    EXPECT_GT(statistic(true), chiSquareBound(23)) << "the statistic catches the old shuffle";
+}
+
+TEST(Fairness, EveryCandidateIsEquallyLikelyAtEveryPositionOfALoad)
+{
+    SeededRandomSource random(2024);
+    const int n = 10, loads = 20000;
+    const auto table = [&](bool biased) {
+        std::vector<std::vector<double>> counts(n, std::vector<double>(n));
+        CandidateSet set;
+        for (int load = 0; load < loads; ++load) {
+            if (biased) {
+                std::vector<int> ids(n);
+                std::iota(ids.begin(), ids.end(), 0);
+                biasedShuffle(ids, random);
+                for (int pos = 0; pos < n; ++pos)
+                    ++counts[ids[pos]][pos];
+            } else {
+                set.open(candidates(n), 0, random);
+                for (int pos = 0; pos < n; ++pos)
+                    ++counts[set.at(pos).id - 1][pos];
+            }
+        }
+        return counts;
+    };
+    const double expected = double(loads) / n;
+    const auto fair = table(false);
+    for (int pos = 0; pos < n; ++pos) {
+        std::vector<double> column(n);
+        for (int c = 0; c < n; ++c)
+            column[c] = fair[c][pos];
+        EXPECT_LT(chiSquare(column, expected), chiSquareBound(n - 1)) << "position " << pos;
+    }
+    EXPECT_LT(tableStatistic(fair, expected), chiSquareBound((n - 1) * (n - 1)));
+    EXPECT_GT(tableStatistic(table(true), expected), chiSquareBound((n - 1) * (n - 1)));
+}
+
+// Two rounds of three from ten, as the roll draws them: a load, a few refreshes of the
+// walk with their shuffle, the shown entries at the stop; the second round's set no
+// longer holds the first round's winners.
+TEST(Fairness, EveryCandidateIsEquallyLikelyAmongEachRoundsWinners)
+{
+    SeededRandomSource random(99);
+    const int n = 10, perRound = 3, tasks = 12000;
+    std::vector<std::vector<double>> wins(2, std::vector<double>(n));
+    std::vector<double> firstPlace(n);
+    FakeDisplay display;
+    CandidateSet set;
+    for (int task = 0; task < tasks; ++task) {
+        QSet<int> won;
+        for (int round = 0; round < 2; ++round) {
+            set.open(candidates(n, won), 0, random);
+            const int refreshes = 1 + task % 4;   // the operator stops whenever
+            for (int r = 0; r < refreshes; ++r) {
+                display.Clear();
+                CandidateWalk::fill(set, perRound, display, nullptr);
+                random.shuffle(display.Count(), [&](int i, int j) { display.Exchange(i, j); });
+            }
+            for (int i = 0; i < display.Count(); ++i) {
+                const int id = display.Text(i).toInt();
+                ++wins[round][id];
+                if (i == 0 && round == 0)
+                    ++firstPlace[id];
+                won.insert(id);
+            }
+        }
+    }
+    const double expected = double(tasks) * perRound / n;
+    EXPECT_LT(chiSquare(wins[0], expected), chiSquareBound(n - 1));
+    EXPECT_LT(chiSquare(wins[1], expected), chiSquareBound(n - 1));
+    EXPECT_LT(chiSquare(firstPlace, double(tasks) / n), chiSquareBound(n - 1));
+}
+
+TEST(Fairness, DistributionPicksTakeEveryRowOfTheZoneEquallyOften)
+{
+    SeededRandomSource random(5);
+    const int rows = 6, count = 2, trials = 30000;
+    std::vector<double> picked(rows);
+    const auto zoneRows = [&](qint64) { return candidates(rows); };
+    for (int t = 0; t < trials; ++t)
+        for (const QString& line : PreparedOutcomes::drawDistributionPicks({{1, count, 1}}, 1, zoneRows, {}, random))
+            ++picked[line.section(QLatin1Char('='), 0, 0).toInt()];
+    EXPECT_EQ(std::accumulate(picked.begin(), picked.end(), 0.0), double(trials * count));
+    EXPECT_LT(chiSquare(picked, double(trials) * count / rows), chiSquareBound(rows - 1));
+}
+
+TEST(Fairness, TheProgramsSourceIsSeededFromTheSystem)
+{
+    SystemRandomSource a, b;
+    std::vector<std::uint64_t> first, second;
+    for (int i = 0; i < 4; ++i) {
+        first.push_back(a.next());
+        second.push_back(b.next());
+    }
+    EXPECT_NE(first, second) << "two sources never start alike";
+    a.reseed();
+    std::vector<std::uint64_t> again;
+    for (int i = 0; i < 4; ++i)
+        again.push_back(a.next());
+    EXPECT_NE(again, first);
+}
