@@ -1,0 +1,358 @@
+#include "graphics/GDICtrlsList.h"
+
+#include "graphics/GDITextLayout.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+TATextImageList::TATextImageList(QWidget* parent)
+    : TAGraphicControl(parent), m_effect(std::make_unique<TAEffect>())
+{
+    m_effect->SetOwner(this);
+    Font()->SetData(makeFont(QStringLiteral("宋体"), 40, MakeTColor(255, 255, 255), 0));
+}
+
+TATextImageList::~TATextImageList() = default;
+
+// ---- Entries ---------------------------------------------------------------------
+
+void TATextImageList::Add(const QString& text, const QString& imageFile)
+{
+    m_items.append({text, imageFile});
+}
+
+void TATextImageList::Insert(int index, const QString& text, const QString& imageFile)
+{
+    m_items.insert(std::clamp(index, 0, Count()), {text, imageFile});
+}
+
+void TATextImageList::Delete(int index)
+{
+    if (index >= 0 && index < Count())
+        m_items.removeAt(index);
+}
+
+void TATextImageList::Exchange(int i, int j)
+{
+    if (i >= 0 && j >= 0 && i < Count() && j < Count())
+        m_items.swapItemsAt(i, j);
+}
+
+int TATextImageList::IndexOfText(const QString& text) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (m_items[i].Text == text)
+            return i;
+    return -1;
+}
+
+void TATextImageList::Overwrite(int index, const QString& text, const QString& imageFile)
+{
+    if (index >= 0 && index < Count())
+        m_items[index] = {text, imageFile};
+}
+
+QString TATextImageList::Text(int index) const
+{
+    return index >= 0 && index < Count() ? m_items[index].Text : QString();
+}
+
+QString TATextImageList::ImageFile(int index) const
+{
+    return index >= 0 && index < Count() ? m_items[index].ImageFile : QString();
+}
+
+int TATextImageList::DisplayCount() const
+{
+    return m_maxDisplayCount > 0 ? std::min(m_maxDisplayCount, Count()) : Count();
+}
+
+QString TATextImageList::DisplayText(int k) const
+{
+    QString text = m_items.value(k).Text;
+    if (m_maskNames && (m_mask.replaceEnabled || m_mask.interceptEnabled))
+        text = MaskNumber(text, m_mask);
+    if (m_numberStyle != 0) {
+        const int n = DisplayCount();
+        text = NumberedItem(text, k + m_numberBase + 1, n + m_numberBase, m_numberStyle);
+    }
+    return text;
+}
+
+// ---- Presentation ----------------------------------------------------------------
+
+void TATextImageList::SetImageMode(int mode)
+{
+    if (m_imageMode == mode)
+        return;
+    m_imageMode = mode;
+    m_layoutCount = -1;
+}
+
+void TATextImageList::SetTextFont(const QFont& font)
+{
+    Font()->SetData(TFontData::fromQFont(font, Font()->Color()));
+}
+
+void TATextImageList::SetTextFont(const TFontData& font)
+{
+    Font()->SetData(font);
+}
+
+void TATextImageList::SetFontSize(int points)
+{
+    Font()->SetSize(points);
+}
+
+void TATextImageList::SetEffect(const TAEffect* effect)
+{
+    if (effect && effect != m_effect.get())
+        m_effect->Assign(effect);
+}
+
+void TATextImageList::FontChanged()
+{
+    m_layoutCount = -1;
+    TAGraphicControl::FontChanged();
+}
+
+void TATextImageList::ShowContent(bool rolling)
+{
+    m_rolling = rolling;
+    if (isVisible() && UserVisible() && !Designing())
+        ShowOverlay();
+}
+
+// ---- Rendering -------------------------------------------------------------------
+
+void TATextImageList::RenderTo(QPainter& painter)
+{
+    const int n = DisplayCount();
+    if (n == 0)
+        return;
+    m_mask = numberMaskFromSettings();
+    m_renderer.Effect()->Assign(m_effect.get());
+    m_sprites.SetLook(fontToText(Font()->Data()) + EffectToString(*m_effect));
+    if (m_imageMode == 1)
+        renderPictures(painter, n);
+    else
+        renderText(painter, n);
+}
+
+void TATextImageList::layoutText(int n)
+{
+    if (n > 1000) {
+        // Recomputed every frame: the direct formula is cheap.
+        m_grid = TextRowGrid(n, Font()->PixelHeight(), height());
+        return;
+    }
+    QString sample;
+    for (int k = 0; k < n; ++k)
+        if (m_items[k].Text.size() > sample.size())
+            sample = m_items[k].Text;
+    if (m_numberStyle != 0)
+        sample = NumberedItem(sample, 1, n, m_numberStyle);
+
+    int points = std::abs(Font()->Size());
+    const TFontData start = Font()->Data();
+    m_grid = SearchTextGrid(n, width(), height(), m_textOffsetX, m_textOffsetY, points,
+                            [&](int p) {
+                                TFontData f = start;
+                                f.setSize(p);
+                                return QSizeF(m_renderer.MeasureText(sample, f));
+                            });
+    if (points != std::abs(Font()->Size()))
+        Font()->SetSize(points);
+    m_layoutCount = n;
+}
+
+void TATextImageList::renderText(QPainter& painter, int n)
+{
+    if (n > 500)
+        Font()->SetSize(4000 / n + 2);
+    if (n != m_layoutCount)
+        layoutText(n);
+    m_grid = WithFixedCols(m_grid, n, m_fixedCols);
+
+    const double pw = double(width() - 2 * m_margin) / m_grid.cols;
+    const double ph = double(height() - 2 * m_margin) / m_grid.rows;
+    const int halfSpacing = m_spacing / 2;
+    for (int k = 0; k < m_grid.cells(); ++k) {
+        const QRectF cell((k / m_grid.rows) * pw + m_margin + halfSpacing,
+                          (k % m_grid.rows) * ph + m_margin + halfSpacing, pw - m_spacing,
+                          ph - m_spacing);
+        fillCell(painter, cell);
+        if (k < n)
+            drawText(painter, DisplayText(k),
+                     cell.adjusted(m_textOffsetX, m_textOffsetY, -m_textOffsetX, -m_textOffsetY),
+                     m_textAlign, m_textLayout);
+    }
+}
+
+void TATextImageList::renderPictures(QPainter& painter, int n)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !m_rolling);
+    if (n != m_layoutCount) {
+        const QSize first = m_photos.PictureSize(m_items[0].ImageFile);
+        m_grid = SearchPictureGrid(n, width(), height(),
+                                   first.isValid() && first.height() > first.width());
+        m_captionHeight = 0;
+        m_layoutCount = n;
+    }
+    m_grid = WithFixedCols(m_grid, n, m_fixedCols);
+
+    const int cw = (width() - 2 * m_margin) / m_grid.cols;
+    const int ch = (height() - 2 * m_margin) / m_grid.rows;
+    const int iw = cw - m_spacing;
+    const int ih = ch - m_spacing;
+    const bool outside = m_captionVisible && m_captionOutside;
+    for (int k = 0; k < n; ++k) {
+        const TImageListItem& item = m_items[k];
+        const int x = (k % m_grid.cols) * cw + m_margin;
+        const int y = (k / m_grid.cols) * ch + m_margin;
+        fillCell(painter, QRectF(x, y, iw, ih));
+        if (m_captionHeight == 0)
+            m_captionHeight = m_renderer.MeasureHeight(item.Text, Font()->Data());
+        double cap = m_captionHeight;
+
+        // A missing photo (or one without pixels) is sized to the cell and never
+        // divided by.
+        const QSize photo = m_photos.PictureSize(item.ImageFile);
+        const bool present = photo.isValid() && !photo.isEmpty();
+        int pw = iw, ph = ih;
+        if (present) {
+            const int w = photo.width(), h = photo.height();
+            if (double(w) / h > double(cw) / ch) {
+                pw = iw;
+                ph = int(qint64(pw) * h / w);
+            } else {
+                ph = ih;
+                pw = int(qint64(w) * ph / h);
+            }
+        }
+        if (outside) {
+            if (ih - ph >= m_captionHeight) {
+                cap = std::max(m_captionHeight, (ih - ph) * 2.0 / 3.0);
+            } else {
+                ph = int(std::lrint(ih - m_captionHeight));
+                if (present)
+                    pw = int(qint64(photo.width()) * ph / photo.height());
+            }
+        }
+        const int left = x + (iw - pw) / 2;
+        int top = y + (ih - ph) / 2;
+        if (outside) {
+            if (m_textLayout == 0)
+                top = y + int(cap);
+            else if (m_textLayout == 2)
+                top = y + ih - int(cap) - ph;
+        }
+        bool shown = false;
+        if (present && pw > 0 && ph > 0) {
+            const QImage image = m_photos.Scaled(item.ImageFile, QSize(pw, ph),
+                                                 !(m_rolling && n > 1));
+            if (!image.isNull()) {
+                painter.drawImage(QPoint(left, top), image);
+                shown = true;
+            }
+        }
+
+        double capTop = y + (ih - cap) / 2;
+        if (m_textLayout == 0)
+            capTop = y + m_textOffsetY;
+        else if (m_textLayout == 2)
+            capTop = y + ih - cap - m_textOffsetY;
+        if (m_captionVisible || !shown)
+            drawText(painter, DisplayText(k),
+                     QRectF(x + m_textOffsetX, capTop, iw - 2 * m_textOffsetX, cap), m_textAlign,
+                     1);
+    }
+}
+
+void TATextImageList::fillCell(QPainter& painter, const QRectF& cell) const
+{
+    if (m_cellAlpha == 0)
+        return;
+    // Cells never overlap and the frame starts transparent, so the colour can be
+    // written rather than blended: many times quicker, same pixels.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(cell, ColorFromPercent(m_cellAlpha, m_cellColor));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TATextImageList::drawText(QPainter& painter, const QString& text, const QRectF& rect,
+                               int alignment, int layout)
+{
+    m_renderer.SetAlignment(alignment);
+    m_renderer.SetLayout(layout);
+    if (!m_rolling) {
+        m_renderer.DrawEffectText(painter, text, Font()->Data(), rect.x(), rect.y(),
+                                  rect.width(), rect.height());
+        return;
+    }
+    // Rolling frames: the finished picture of this text in a cell of this size, placed
+    // on whole pixels.
+    const QSize size(int(std::lrint(rect.width())), int(std::lrint(rect.height())));
+    if (size != m_keySize || alignment != m_keyAlignment || layout != m_keyLayout) {
+        m_keySize = size;
+        m_keyAlignment = alignment;
+        m_keyLayout = layout;
+        m_keySuffix = QStringLiteral("\x1f%1x%2x%3x%4")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(alignment)
+                          .arg(layout);
+    }
+    const QString key = text + m_keySuffix;
+    const TextSpriteCache::Sprite* sprite = m_sprites.Find(key);
+    if (!sprite) {
+        if (!m_sprites.Admit(key)) {
+            m_renderer.DrawEffectText(painter, text, Font()->Data(), rect.x(), rect.y(),
+                                      rect.width(), rect.height());
+            return;
+        }
+        sprite = &m_sprites.Insert(key, makeSprite(text, size));
+    }
+    if (!sprite->image.isNull())
+        painter.drawImage(QPoint(int(std::lrint(rect.x())), int(std::lrint(rect.y())))
+                              + sprite->offset,
+                          sprite->image);
+}
+
+TextSpriteCache::Sprite TATextImageList::makeSprite(const QString& text, const QSize& size) const
+{
+    const QRect area = m_renderer.PaintedBounds(text, Font()->Data(), 0, 0, size.width(),
+                                                size.height())
+                           .toAlignedRect();
+    if (area.isEmpty())
+        return {};
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.translate(-area.topLeft());
+        m_renderer.DrawEffectText(p, text, Font()->Data(), 0, 0, size.width(), size.height());
+    }
+    return {image, area.topLeft()};
+}
+
+void TATextImageList::Paint(QPainter& painter)
+{
+    FillBackground(painter);
+    if (Designing()) {
+        // The designer shows the entries as one centred block; frames need a run.
+        QStringList lines;
+        for (const TImageListItem& item : m_items)
+            lines << item.Text;
+        TAFont block;
+        block.Effect()->Assign(m_effect.get());
+        block.SetAlignment(2);
+        block.SetLayout(1);
+        block.DrawEffectText(painter, lines.join(QLatin1Char('\n')), Font()->Data(), 0, 0,
+                             width(), height());
+    }
+    TAGraphicControl::Paint(painter);
+}

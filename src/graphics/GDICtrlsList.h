@@ -1,0 +1,149 @@
+#pragma once
+
+#include "core/SysPublic.h"
+#include "graphics/GDICtrlsBase.h"
+#include "graphics/GDIFont.h"
+#include "graphics/ListGrid.h"
+#include "graphics/PhotoCache.h"
+#include "graphics/RollingDisplay.h"
+#include "graphics/TextSpriteCache.h"
+
+#include <QList>
+
+struct TImageListItem {
+    QString Text;        // the number or name as shown
+    QString ImageFile;   // full path of the photo; may be empty
+};
+
+// The draw area: the candidates while the draw rolls, the winners when it stops, laid
+// out in a grid that fits the area. Text cells carry the effect text of the rolling
+// font; picture cells a photo with an optional caption. Frames go to an overlay so a
+// frame repaints nothing else. The scene configures everything but the background.
+class TATextImageList : public TAGraphicControl, public RollingDisplay {
+    Q_OBJECT
+    Q_PROPERTY(TColor FillColor READ FillColor WRITE SetFillColor)
+    Q_PROPERTY(int StratAlpha READ StratAlpha WRITE SetStratAlpha)
+    Q_PROPERTY(int EndAlpha READ EndAlpha WRITE SetEndAlpha)
+    Q_PROPERTY(Vcl::TGradualStyle GradualStyle READ GradualStyle WRITE SetGradualStyle)
+    Q_PROPERTY(bool Locked READ Locked WRITE SetLocked)
+public:
+    explicit TATextImageList(QWidget* parent = nullptr);
+    ~TATextImageList() override;
+
+    // The entries (RollingDisplay).
+    int Count() const override { return int(m_items.size()); }
+    void Clear() override { m_items.clear(); }
+    void Add(const QString& text, const QString& imageFile) override;
+    void Insert(int index, const QString& text, const QString& imageFile);
+    void Delete(int index);
+    void Exchange(int i, int j) override;
+    int IndexOfText(const QString& text) const override;
+    bool ContainsText(const QString& text) const override { return IndexOfText(text) >= 0; }
+    void Overwrite(int index, const QString& text, const QString& imageFile) override;
+    QString Text(int index) const override;
+    QString ImageFile(int index) const override;
+    const TImageListItem& Item(int index) const { return m_items.at(index); }
+
+    // The number of entries shown: all, or the first MaxDisplayCount when that is set.
+    int DisplayCount() const;
+    // The text shown for entry k: masked when MaskNames, numbered when NumberStyle ≠ 0.
+    QString DisplayText(int k) const;
+
+    // Renders a frame into the overlay: rolling (quick) or final (best quality).
+    void ShowContent(bool rolling) override;
+
+    // Presentation.
+    void SetImageMode(int mode) override;
+    int ImageMode() const override { return m_imageMode; }
+    void SetTextFont(const QFont& font) override;
+    void SetTextFont(const TFontData& font) override;
+    void SetFontSize(int points) override;
+    void SetFixedCols(int cols) override { m_fixedCols = std::max(0, cols) & 0xFF; }
+    int FixedCols() const { return m_fixedCols; }
+    void SetNumberBase(int base) override { m_numberBase = base; }
+    int NumberBase() const { return m_numberBase; }
+    void SetMaskNames(bool mask) override { m_maskNames = mask; }
+    bool MaskNames() const override { return m_maskNames; }
+
+    TAEffect* Effect() const { return m_effect.get(); }
+    void SetEffect(const TAEffect* effect);
+    TColor CellColor() const { return m_cellColor; }
+    void SetCellColor(TColor value) { m_cellColor = value; }
+    int CellAlpha() const { return m_cellAlpha; }
+    void SetCellAlpha(int value) { m_cellAlpha = value & 0xFF; }
+    int Margin() const { return m_margin; }
+    void SetMargin(int value) { m_margin = value & 0xFF; }
+    int Spacing() const { return m_spacing; }
+    void SetSpacing(int value) { m_spacing = value & 0xFF; }
+    int NumberStyle() const { return m_numberStyle; }
+    void SetNumberStyle(int value) { m_numberStyle = value & 0xFF; }
+    int TextAlign() const { return m_textAlign; }       // 0 left, 1 right, 2 centre
+    void SetTextAlign(int value) { m_textAlign = value; }
+    int TextLayout() const { return m_textLayout; }     // 0 top, 1 centre, 2 bottom
+    void SetTextLayout(int value) { m_textLayout = value; }
+    int TextOffsetX() const { return m_textOffsetX; }
+    int TextOffsetY() const { return m_textOffsetY; }
+    void SetTextOffsetX(int value) { m_textOffsetX = value; }
+    void SetTextOffsetY(int value) { m_textOffsetY = value; }
+    bool CaptionVisible() const { return m_captionVisible; }
+    void SetCaptionVisible(bool value) { m_captionVisible = value; }
+    bool CaptionOutside() const { return m_captionOutside; }
+    void SetCaptionOutside(bool value) { m_captionOutside = value; }
+    int MaxDisplayCount() const { return m_maxDisplayCount; }
+    void SetMaxDisplayCount(int value) { m_maxDisplayCount = std::max(0, value); }
+
+    // The layout of the last frame.
+    bool Rolling() const { return m_rolling; }
+    int LayoutCount() const { return m_layoutCount; }
+    int Rows() const { return m_grid.rows; }
+    int Cols() const { return m_grid.cols; }
+    double CaptionHeight() const { return m_captionHeight; }
+
+    void RenderTo(QPainter& painter) override;
+    void Paint(QPainter& painter) override;
+
+protected:
+    void FontChanged() override;
+    void BoundsChanged() override { m_layoutCount = -1; }
+
+private:
+    void renderText(QPainter& painter, int n);
+    void renderPictures(QPainter& painter, int n);
+    void layoutText(int n);
+    void fillCell(QPainter& painter, const QRectF& cell) const;
+    // Draws text into a rectangle, from the sprite cache in rolling frames.
+    void drawText(QPainter& painter, const QString& text, const QRectF& rect, int alignment,
+                  int layout);
+    TextSpriteCache::Sprite makeSprite(const QString& text, const QSize& size) const;
+
+    QList<TImageListItem> m_items;
+    std::unique_ptr<TAEffect> m_effect;
+    TAFont m_renderer;
+    int m_imageMode = 0;
+    TColor m_cellColor = 0;
+    int m_cellAlpha = 0;
+    int m_margin = 2;
+    int m_spacing = 2;
+    int m_numberStyle = 0;
+    int m_textAlign = 2;
+    int m_textLayout = 1;
+    int m_textOffsetX = 0;
+    int m_textOffsetY = 0;
+    bool m_captionVisible = true;
+    bool m_captionOutside = false;
+    int m_fixedCols = 0;
+    int m_numberBase = 0;
+    bool m_maskNames = true;
+    int m_maxDisplayCount = 0;
+    bool m_rolling = false;
+    int m_layoutCount = -1;
+    ListGrid m_grid;
+    double m_captionHeight = 0;
+    NumberMask m_mask;   // taken from the settings at each frame
+    TextSpriteCache m_sprites;
+    QString m_keySuffix;   // the cell size and alignment part of sprite keys
+    QSize m_keySize;
+    int m_keyAlignment = -1;
+    int m_keyLayout = -1;
+    PhotoCache m_photos;
+};

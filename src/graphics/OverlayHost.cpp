@@ -1,0 +1,95 @@
+#include "graphics/OverlayHost.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+OverlayFactory& factory()
+{
+    static OverlayFactory f;
+    return f;
+}
+
+class WidgetOverlayHost : public OverlayHost {
+public:
+    explicit WidgetOverlayHost(QWidget* control) : m_widget(new OverlayWidget(control)) {}
+    ~WidgetOverlayHost() override
+    {
+        if (m_widget) {
+            m_widget->hide();
+            m_widget->deleteLater();
+        }
+    }
+    QImage& BeginFrame(const QSize& size) override
+    {
+        if (m_widget)
+            return m_widget->BeginFrame(size);
+        m_orphan = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_orphan.fill(Qt::transparent);
+        return m_orphan;
+    }
+    void EndFrame() override
+    {
+        if (m_widget)
+            m_widget->EndFrame();
+    }
+
+private:
+    QPointer<OverlayWidget> m_widget;
+    QImage m_orphan;   // drawn into when the parent already took the widget away
+};
+
+} // namespace
+
+void SetOverlayFactory(OverlayFactory f)
+{
+    factory() = std::move(f);
+}
+
+std::unique_ptr<OverlayHost> CreateOverlay(QWidget* control)
+{
+    if (factory())
+        return factory()(control);
+    return std::make_unique<WidgetOverlayHost>(control);
+}
+
+OverlayWidget::OverlayWidget(QWidget* control)
+    : QWidget(control->parentWidget() ? control->parentWidget() : control)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    const QRect area = control->parentWidget() ? control->geometry() : control->rect();
+    setGeometry(area);
+    // Still hidden, so the capture holds the scene and the control's own background.
+    m_backdrop = parentWidget()->grab(area);
+    m_backdrop.setDevicePixelRatio(1);
+    raise();
+    show();
+}
+
+QImage& OverlayWidget::BeginFrame(const QSize& size)
+{
+    if (m_frame.size() != size || !m_frame.isDetached()) {
+        m_frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_frame.setDotsPerMeterX(3780);
+        m_frame.setDotsPerMeterY(3780);
+    }
+    m_frame.fill(Qt::transparent);
+    return m_frame;
+}
+
+void OverlayWidget::EndFrame()
+{
+    update();
+}
+
+void OverlayWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    p.drawPixmap(0, 0, m_backdrop);
+    p.drawImage(0, 0, m_frame);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// Where an animated control shows its frames, so that a frame replaces only the
+// control's own pixels and never repaints the scene beneath.
+class OverlayHost {
+public:
+    virtual ~OverlayHost() = default;
+    // The frame to draw into: the control's size, cleared to transparent, 96 dpi.
+    virtual QImage& BeginFrame(const QSize& size) = 0;
+    // Shows the frame drawn since BeginFrame.
+    virtual void EndFrame() = 0;
+};
+
+// Makes the host of a control. The default puts an OverlayWidget over the control;
+// tests install their own.
+using OverlayFactory = std::function<std::unique_ptr<OverlayHost>(QWidget* control)>;
+void SetOverlayFactory(OverlayFactory factory);   // empty: the default again
+std::unique_ptr<OverlayHost> CreateOverlay(QWidget* control);
+
+// The default overlay: a child of the control's parent at the control's place, raised
+// above its siblings and transparent to the mouse. What lies beneath is captured once,
+// when the overlay is made, so a frame is two image copies however rich the scene is.
+// (Hiding, moving or resizing the control makes a new overlay.) The host that
+// CreateOverlay returns owns it loosely: the parent may delete it first, and the host
+// lets it go with deleteLater, as it may be dropped while the parent walks its children.
+class OverlayWidget : public QWidget {
+public:
+    explicit OverlayWidget(QWidget* control);
+
+    QImage& BeginFrame(const QSize& size);
+    void EndFrame();
+
+    const QPixmap& Backdrop() const { return m_backdrop; }
+    const QImage& Frame() const { return m_frame; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_backdrop;
+    QImage m_frame;
+};

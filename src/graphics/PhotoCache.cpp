@@ -1,0 +1,71 @@
+#include "graphics/PhotoCache.h"
+
+#include <QImageReader>
+
+PhotoCache::PhotoCache(qsizetype budgetBytes) : m_budget(budgetBytes) {}
+
+QSize PhotoCache::PictureSize(const QString& file)
+{
+    if (file.isEmpty())
+        return {};
+    auto it = m_sizes.constFind(file);
+    if (it != m_sizes.constEnd())
+        return *it;
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    QSize size = reader.canRead() ? reader.size() : QSize();
+    if (size.isValid() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        size.transpose();
+    m_sizes.insert(file, size);
+    return size;
+}
+
+QImage PhotoCache::Scaled(const QString& file, const QSize& size, bool smooth)
+{
+    if (file.isEmpty() || size.isEmpty())
+        return {};
+    const Key key{file, size, smooth};
+    auto it = m_images.constFind(key);
+    if (it != m_images.constEnd())
+        return *it;
+
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    QImage image;
+    if (smooth) {
+        image = reader.read();
+        if (!image.isNull())
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        // The decoder scales while it decodes (JPEG does so in its transform), which is
+        // far quicker than decoding the whole photo; rotated photos scale afterwards.
+        const bool turned =
+            reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        reader.setScaledSize(turned ? size.transposed() : size);
+        image = reader.read();
+        if (!image.isNull() && image.size() != size)
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    if (image.isNull())
+        return image;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+
+    m_images.insert(key, image);
+    m_order.push_back(key);
+    m_bytes += image.sizeInBytes();
+    while (m_bytes > m_budget && m_order.size() > 1) {
+        const Key old = m_order.front();
+        m_order.pop_front();
+        m_bytes -= m_images.value(old).sizeInBytes();
+        m_images.remove(old);
+    }
+    return image;
+}
+
+void PhotoCache::Clear()
+{
+    m_sizes.clear();
+    m_images.clear();
+    m_order.clear();
+    m_bytes = 0;
+}

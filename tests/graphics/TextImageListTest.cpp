@@ -1,0 +1,341 @@
+#include "TestSupport.h"
+
+#include "core/Settings.h"
+#include "graphics/GDICtrlsList.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+// Records the frames a control shows instead of putting a widget over the scene.
+struct RecordingOverlay : OverlayHost {
+    QList<QImage>* frames;
+    QImage frame;
+    explicit RecordingOverlay(QList<QImage>* f) : frames(f) {}
+    QImage& BeginFrame(const QSize& size) override
+    {
+        frame = blankImage(size.width(), size.height());
+        return frame;
+    }
+    void EndFrame() override { frames->append(frame); }
+};
+
+class TextImageList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetOverlayFactory([this](QWidget*) { return std::make_unique<RecordingOverlay>(&frames); });
+        scene.resize(800, 400);
+        list = new TATextImageList(&scene);
+        list->SetBounds(0, 0, 600, 300);
+        list->SetTextFont(makeFont(QStringLiteral("黑体"), 24, MakeTColor(255, 255, 255), 0));
+        scene.show();
+    }
+    void TearDown() override
+    {
+        SetOverlayFactory({});
+        settings() = TSettings();
+    }
+    QImage render()
+    {
+        QImage image = blankImage(list->width(), list->height());
+        QPainter p(&image);
+        list->RenderTo(p);
+        return image;
+    }
+    void addNumbers(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            list->Add(QString::number(1000 + i), QString());
+    }
+
+    QList<QImage> frames;
+    QWidget scene;
+    TATextImageList* list = nullptr;
+};
+
+TEST_F(TextImageList, EntryOperationsTheDrawEngineUses)
+{
+    RollingDisplay& d = *list;
+    d.Add(QStringLiteral("A"), QStringLiteral("a.jpg"));
+    d.Add(QStringLiteral("B"), QString());
+    d.Add(QStringLiteral("C"), QString());
+    EXPECT_EQ(d.Count(), 3);
+    d.Exchange(0, 2);
+    EXPECT_EQ(d.Text(0), QStringLiteral("C"));
+    EXPECT_EQ(d.ImageFile(2), QStringLiteral("a.jpg"));
+    d.Exchange(0, 3);                       // out of range: ignored
+    EXPECT_EQ(d.Text(0), QStringLiteral("C"));
+    EXPECT_EQ(d.IndexOfText(QStringLiteral("B")), 1);
+    EXPECT_EQ(d.IndexOfText(QStringLiteral("b")), -1);   // exact match only
+    EXPECT_TRUE(d.ContainsText(QStringLiteral("A")));
+    d.Overwrite(1, QStringLiteral("Z"), QStringLiteral("z.png"));
+    EXPECT_EQ(d.Text(1), QStringLiteral("Z"));
+    EXPECT_EQ(d.ImageFile(1), QStringLiteral("z.png"));
+    d.Overwrite(7, QStringLiteral("Q"), QString());       // ignored
+    EXPECT_EQ(d.Text(7), QString());
+    list->Delete(5);                                      // ignored
+    list->Delete(0);
+    list->Insert(1, QStringLiteral("M"), QString());
+    EXPECT_EQ(d.Text(0), QStringLiteral("Z"));
+    EXPECT_EQ(d.Text(1), QStringLiteral("M"));
+    d.Clear();
+    EXPECT_EQ(d.Count(), 0);
+}
+
+TEST_F(TextImageList, ShowsAtMostTheDisplayLimit)
+{
+    addNumbers(30);
+    EXPECT_EQ(list->DisplayCount(), 30);
+    list->SetMaxDisplayCount(20);
+    EXPECT_EQ(list->DisplayCount(), 20);
+    render();
+    EXPECT_EQ(list->LayoutCount(), 20);
+}
+
+TEST_F(TextImageList, TextsAreMaskedAndNumberedAfterTheDrawnCount)
+{
+    settings().ReplaceEnabled = true;
+    settings().ReplaceStart = 2;
+    settings().ReplaceEnd = 3;
+    for (const char* t : {"A1234", "B1", "C1", "D1", "E1"})
+        list->Add(QString::fromLatin1(t), QString());
+    list->SetNumberStyle(9);
+    list->SetNumberBase(10);
+    render();   // takes the mask from the settings
+    // Item 0 is the 11th of 15 drawn for the prize: two digits.
+    EXPECT_EQ(list->DisplayText(0), NumberedItem(QStringLiteral("A**34"), 11, 15, 9));
+    EXPECT_TRUE(list->DisplayText(0).contains(QStringLiteral("11")));
+    list->SetMaskNames(false);
+    EXPECT_EQ(list->DisplayText(0), NumberedItem(QStringLiteral("A1234"), 11, 15, 9));
+}
+
+TEST_F(TextImageList, CellsFillColumnByColumnIncludingTheEmptyOnes)
+{
+    addNumbers(12);
+    list->SetFixedCols(5);
+    list->SetCellAlpha(100);
+    list->SetCellColor(MakeTColor(255, 0, 0));
+    list->SetMargin(0);
+    list->SetSpacing(10);
+    const QImage image = render();
+    ASSERT_EQ(list->Cols(), 5);
+    ASSERT_EQ(list->Rows(), 3);
+    const int pw = 600 / 5, ph = 300 / 3;
+    auto cell = [&](int col, int row) { return QRect(col * pw + 5, row * ph + 5, pw - 10, ph - 10); };
+    auto textPixels = [&](QRect r) {
+        return countPixels(image.copy(r), [](QColor c) { return c.green() > 200; });
+    };
+    // Items 0..2 fill the first column; cells 12..14 (last column) are empty but filled.
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_GT(textPixels(cell(0, row)), 20) << row;
+        EXPECT_EQ(textPixels(cell(4, row)), 0) << row;
+        EXPECT_EQ(image.pixelColor(cell(4, row).topLeft() + QPoint(2, 2)), kRed);
+    }
+    // The spacing between cells stays clear.
+    EXPECT_EQ(qAlpha(image.pixel(pw, 50)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0);
+}
+
+TEST_F(TextImageList, NoCellBackgroundAtZeroOpacity)
+{
+    addNumbers(3);
+    list->SetCellAlpha(0);
+    list->SetCellColor(MakeTColor(255, 0, 0));
+    const QImage image = render();
+    EXPECT_EQ(countPixels(image, [](QColor c) { return c.alpha() > 0 && c.red() > c.green() + 50; }), 0);
+    EXPECT_GT(countPixels(image, [](QColor c) { return c.alpha() > 0; }), 0);
+}
+
+TEST_F(TextImageList, RollingFramesLookLikeTheFinalFrame)
+{
+    list->Effect()->Shadow()->SetEnabled(true);
+    list->Effect()->Outline()->SetEnabled(true);
+    addNumbers(9);
+    list->ShowContent(false);
+    list->ShowContent(true);   // first sight: drawn
+    list->ShowContent(true);   // second: its picture is made
+    list->ShowContent(true);   // then copied
+    ASSERT_EQ(frames.size(), 4);
+    const QRect final = paintedBounds(frames[0]);
+    for (int i : {1, 2, 3}) {
+        const QRect rolling = paintedBounds(frames[i]);
+        EXPECT_LE(std::abs(rolling.left() - final.left()), 1);
+        EXPECT_LE(std::abs(rolling.top() - final.top()), 1);
+        EXPECT_LE(std::abs(rolling.right() - final.right()), 1);
+        EXPECT_LE(std::abs(rolling.bottom() - final.bottom()), 1);
+    }
+    EXPECT_EQ(frames[2], frames[3]);
+    EXPECT_TRUE(list->Rolling());
+}
+
+TEST_F(TextImageList, OverlayOnlyOutsideTheDesignerAndWhileShown)
+{
+    addNumbers(2);
+    list->SetDesigning(true);
+    list->ShowContent(true);
+    EXPECT_TRUE(frames.isEmpty());
+    EXPECT_FALSE(list->HasOverlay());
+
+    list->SetDesigning(false);
+    list->SetUserVisible(false);
+    list->ShowContent(true);
+    EXPECT_TRUE(frames.isEmpty());
+
+    list->SetUserVisible(true);
+    list->ShowContent(true);
+    EXPECT_EQ(frames.size(), 1);
+    EXPECT_TRUE(list->HasOverlay());
+    list->SetBounds(10, 10, 600, 300);   // moving drops the overlay
+    EXPECT_FALSE(list->HasOverlay());
+    list->ShowContent(true);
+    list->hide();
+    EXPECT_FALSE(list->HasOverlay());
+}
+
+TEST_F(TextImageList, AnEmptyListShowsAnEmptyFrame)
+{
+    addNumbers(4);
+    list->ShowContent(true);
+    list->Clear();
+    list->ShowContent(true);
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_TRUE(paintedBounds(frames[0]).isValid());
+    EXPECT_FALSE(paintedBounds(frames[1]).isValid());
+}
+
+TEST_F(TextImageList, LayoutIsKeptForTheSameCountAndRedoneAfterChanges)
+{
+    addNumbers(6);
+    render();
+    EXPECT_EQ(list->LayoutCount(), 6);
+    list->SetFontSize(20);
+    EXPECT_EQ(list->LayoutCount(), -1);
+    render();
+    EXPECT_EQ(list->LayoutCount(), 6);
+    list->resize(500, 300);
+    EXPECT_EQ(list->LayoutCount(), -1);
+    render();
+    list->SetImageMode(1);
+    EXPECT_EQ(list->LayoutCount(), -1);
+}
+
+TEST_F(TextImageList, ManyItemsShrinkTheFontAtOnce)
+{
+    list->resize(1500, 600);
+    addNumbers(600);
+    render();
+    EXPECT_EQ(list->Font()->Size(), 8);   // 4000 / 600 + 2
+    EXPECT_GE(list->Rows() * list->Cols(), 600);
+
+    list->Clear();
+    addNumbers(2000);
+    render();
+    EXPECT_EQ(list->Font()->Size(), 4);
+    EXPECT_EQ(list->LayoutCount(), -1);   // the row formula is not cached
+    EXPECT_EQ(list->Rows(), 600 / 8);     // 5 pixels × 1.5 = 7.5 → 8
+}
+
+class PictureList : public TextImageList {
+protected:
+    void SetUp() override
+    {
+        TextImageList::SetUp();
+        list->SetImageMode(1);
+        list->SetMargin(0);
+        list->SetSpacing(0);
+        ASSERT_TRUE(dir.isValid());
+        QImage photo(1000, 750, QImage::Format_RGB32);
+        photo.fill(QColor(0, 0, 255));
+        bluePhoto = dir.filePath(QStringLiteral("blue.png"));
+        ASSERT_TRUE(photo.save(bluePhoto));
+    }
+    QTemporaryDir dir;
+    QString bluePhoto;
+};
+
+TEST_F(PictureList, MissingPhotoShowsItsNameEvenWithCaptionsOff)
+{
+    list->SetCaptionVisible(false);
+    list->Add(QStringLiteral("8888"), dir.filePath(QStringLiteral("nobody.jpg")));
+    list->Add(QStringLiteral("8888"), bluePhoto);
+    for (bool rolling : {false, true}) {
+        list->ShowContent(rolling);
+        const QImage image = frames.back();
+        const QRect left(0, 0, 300, 300), right(300, 0, 300, 300);
+        // The missing photo's cell shows the white name and no blue.
+        EXPECT_GT(countPixels(image.copy(left), [](QColor c) { return c.alpha() == 255 && c.red() > 200; }), 30);
+        EXPECT_EQ(countPixels(image.copy(left), [](QColor c) { return c.blue() > 200 && c.red() < 50; }), 0);
+        // The photo's cell shows the photo and, captions being off, no name.
+        EXPECT_GT(countPixels(image.copy(right), [](QColor c) { return c.blue() > 200 && c.red() < 50; }), 10000);
+        EXPECT_EQ(countPixels(image.copy(right), [](QColor c) { return c.red() > 200; }), 0);
+    }
+}
+
+TEST_F(PictureList, EmptyOrUnreadablePhotoFilesAreMissingToo)
+{
+    QFile empty(dir.filePath(QStringLiteral("empty.jpg")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile junk(dir.filePath(QStringLiteral("junk.png")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture at all");
+    junk.close();
+    list->SetCaptionVisible(false);
+    list->SetCaptionOutside(true);
+    list->Add(QStringLiteral("1"), empty.fileName());
+    list->Add(QStringLiteral("2"), junk.fileName());
+    list->Add(QStringLiteral("3"), QString());
+    list->ShowContent(false);
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_GT(countPixels(frames[0], [](QColor c) { return c.red() > 200; }), 30);
+}
+
+TEST_F(PictureList, CaptionOutsideShrinksAPhotoThatFillsTheCell)
+{
+    list->resize(400, 300);   // one cell of 400 × 300: a 4:3 photo fills it
+    list->Add(QStringLiteral("8888"), bluePhoto);
+    list->SetCaptionOutside(false);
+    list->ShowContent(false);
+    const QRect inside = paintedBounds(frames.back());
+    const int blueInside = countPixels(frames.back(), [](QColor c) { return c.blue() > 200 && c.red() < 50; });
+
+    list->SetCaptionOutside(true);
+    list->SetTextLayout(2);   // caption below the photo
+    list->ShowContent(false);
+    const QImage outside = frames.back();
+    const int cap = int(list->CaptionHeight());
+    ASSERT_GT(cap, 10);
+    int photoBottom = 0;
+    for (int y = 0; y < 300; ++y)
+        if (near(outside.pixelColor(200, y), QColor(0, 0, 255), 10))
+            photoBottom = y;
+    EXPECT_EQ(photoBottom, 300 - cap - 1);
+    EXPECT_LT(countPixels(outside, [](QColor c) { return c.blue() > 200 && c.red() < 50; }), blueInside);
+    EXPECT_EQ(inside, QRect(0, 0, 400, 300));
+    // The caption sits below the photo.
+    EXPECT_GT(countPixels(outside.copy(0, 300 - cap, 400, cap), [](QColor c) { return c.red() > 200; }), 20);
+}
+
+TEST_F(PictureList, PortraitFirstPhotoMakesTallCells)
+{
+    QImage portrait(300, 600, QImage::Format_RGB32);
+    portrait.fill(Qt::green);
+    const QString file = dir.filePath(QStringLiteral("tall.png"));
+    ASSERT_TRUE(portrait.save(file));
+    list->resize(1200, 600);
+    for (int i = 0; i < 4; ++i)
+        list->Add(QString::number(i), i == 0 ? file : bluePhoto);
+    list->ShowContent(true);
+    EXPECT_EQ(list->Rows(), 1);
+    EXPECT_EQ(list->Cols(), 4);
+}
+
+} // namespace
