@@ -1,0 +1,268 @@
+#include "graphics/MarqueeText.h"
+
+#include "platform/Clock.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Marquee;
+
+TAMarqueeText::TAMarqueeText(QWidget* parent)
+    : TAEffectText(parent), m_lace(std::make_unique<TMarqueeLace>()),
+      m_systemClock(std::make_unique<SystemClock>())
+{
+    SetLoading(true);   // no strip while the defaults go in
+    m_lace->SetOwner(this);
+    m_lace->OnChange = [this](TNotifyClass*) { ContentChanged(); };
+    SetBorder(4);
+    resize(300, 60);
+    SetLoading(false);
+    m_timer.setInterval(kTickMs);
+    connect(&m_timer, &QTimer::timeout, this, &TAMarqueeText::Tick);
+}
+
+TAMarqueeText::~TAMarqueeText() = default;
+
+void TAMarqueeText::SetRollMode(TRollMode value)
+{
+    if (m_rollMode == value)
+        return;
+    m_rollMode = value;
+    ContentChanged();
+}
+
+void TAMarqueeText::SetPageInterval(int value)
+{
+    m_pageInterval = std::clamp(value, 1, 255);
+}
+
+void TAMarqueeText::SetStep(int value)
+{
+    m_step = std::clamp(value, 1, std::min(255, MaxStep(m_rollMode, size())));
+}
+
+void TAMarqueeText::SetMarqueeLace(const TMarqueeLace* value)
+{
+    if (!value || value == m_lace.get())
+        return;
+    m_lace->Assign(value);
+    m_lacePhase = 0;
+    ContentChanged();
+}
+
+void TAMarqueeText::SetUserVisible(bool value)
+{
+    if (value == UserVisible())
+        return;
+    TAEffectText::SetUserVisible(value);
+    if (!value)
+        HideOverlay();
+    ContentChanged();
+}
+
+qint64 TAMarqueeText::nowMs() const
+{
+    return (m_clock ? m_clock : m_systemClock.get())->monotonicMs();
+}
+
+TFontData TAMarqueeText::fittedFont() const
+{
+    TFontData font = Font()->Data();
+    const double limit = 0.8 * (height() - 2 * Border());
+    if (!AutoSize() && Font()->PixelHeight() > limit)
+        font.Height = -int(std::lrint(std::max(limit, 1.0)));
+    return font;
+}
+
+void TAMarqueeText::PrepareStrip()
+{
+    if (!isVisible() || !UserVisible())
+        return;
+    m_prepared = false;
+    TAFont& renderer = Renderer();
+    renderer.Effect()->Assign(Effect());
+    renderer.SetAlignment(Alignment());
+    renderer.SetLayout(Layout());
+    m_font = fittedFont();
+    m_text = Caption();
+
+    // Text that runs across the direction of travel wraps into lines (or columns) that
+    // fit the view; text along it stays on one line.
+    const bool verticalText = Direction() == Vcl::fdVertical;
+    const int border = Border();
+    const int innerWidth = std::max(width() - 2 * border, 1);
+    const int innerHeight = std::max(height() - 2 * border, 1);
+    QSize measured;
+    if (IsHorizontalRoll(m_rollMode))
+        measured = verticalText ? renderer.MeasureText(m_text, m_font, 0, innerHeight)
+                                : renderer.MeasureText(m_text, m_font);
+    else
+        measured = verticalText ? renderer.MeasureText(m_text, m_font)
+                                : renderer.MeasureText(m_text, m_font, innerWidth, 0);
+
+    m_geometry = MakeStripGeometry(m_rollMode, size(), border, measured);
+    m_scroller.Prepare(m_geometry, m_rollMode, m_resetPending, nowMs());
+    m_strip = QImage();
+    m_stripFailed = false;
+    ensureStrip(m_scroller.Offset());
+    m_prepared = true;
+    // Later caption changes keep the scroll position (outside the designer).
+    if (!Designing())
+        m_resetPending = false;
+}
+
+void TAMarqueeText::drawText(QPainter& painter)
+{
+    const QRect r = m_geometry.textRect;
+    Renderer().DrawEffectText(painter, m_text, m_font, r.x(), r.y(), r.width(), r.height());
+}
+
+void TAMarqueeText::ensureStrip(int offset)
+{
+    const int view = m_geometry.visibleLength();
+    const int total = m_geometry.stripLength();
+    const int cross = m_geometry.crossLength();
+    qint64 length = total;
+    if (qint64(total) * cross > kMaxStripPixels)
+        length = std::min<qint64>(total, std::max<qint64>(2 * view, kMaxStripPixels / cross));
+    if (m_stripFailed
+        || (!m_strip.isNull() && offset >= m_stripOrigin && offset + view <= m_stripOrigin + length))
+        return;
+
+    m_stripOrigin = std::clamp<int>(offset, 0, int(total - length));
+    const bool horizontal = m_geometry.horizontal;
+    m_strip = QImage(horizontal ? QSize(int(length), cross) : QSize(cross, int(length)),
+                     QImage::Format_ARGB32_Premultiplied);
+    if (m_strip.isNull()) {
+        m_stripFailed = true;   // out of memory: draw straight into the view instead
+        return;
+    }
+    m_strip.setDotsPerMeterX(3780);   // 96 dpi
+    m_strip.setDotsPerMeterY(3780);
+    m_strip.fill(Qt::transparent);
+    QPainter painter(&m_strip);
+    painter.translate(horizontal ? -m_stripOrigin : 0, horizontal ? 0 : -m_stripOrigin);
+    drawText(painter);
+}
+
+void TAMarqueeText::drawDirect(QPainter& painter, int offset)
+{
+    const int border = Border();
+    painter.save();
+    painter.setClipRect(QRect(border, border, m_geometry.visibleWidth, m_geometry.visibleHeight),
+                        Qt::IntersectClip);
+    if (m_geometry.horizontal)
+        painter.translate(border - offset, border);
+    else
+        painter.translate(border, border - offset);
+    drawText(painter);
+    painter.restore();
+}
+
+void TAMarqueeText::RenderTo(QPainter& painter)
+{
+    if (!m_prepared)
+        return;
+    if (!CaptionEmpty()) {
+        const int offset = m_scroller.Offset();
+        ensureStrip(offset);
+        if (m_strip.isNull()) {
+            drawDirect(painter, offset);
+        } else {
+            const int along = offset - m_stripOrigin;
+            const QRect source = m_geometry.horizontal
+                                     ? QRect(along, 0, VisibleWidth(), VisibleHeight())
+                                     : QRect(0, along, VisibleWidth(), VisibleHeight());
+            painter.drawImage(QPoint(Border(), Border()), m_strip, source);
+        }
+    }
+    if (m_lace->LaceStyle() != lsNone) {
+        const QRectF area = Designing() ? QRectF(2, 2, width() - 4, height() - 4)
+                                        : QRectF(0, 0, width(), height());
+        DrawLace(painter, *m_lace, area, m_lacePhase);
+    }
+}
+
+void TAMarqueeText::Tick()
+{
+    if (!isVisible() || !UserVisible())
+        return;
+    ShowOverlay();
+    m_lacePhase += 1.0 / m_lace->Width();   // one pixel along the line
+    if (m_lacePhase >= 2.0 * (width() + height()))
+        m_lacePhase = 0;
+    if (CaptionEmpty()) {
+        m_scroller.SetOffset(0);
+        return;
+    }
+    m_scroller.Advance(m_rollMode, m_step, Direction() == Vcl::fdVertical, m_pageInterval,
+                       nowMs());
+}
+
+void TAMarqueeText::ContentChanged()
+{
+    if (Loading())
+        return;
+    if (parentWidget() && isVisible() && UserVisible()) {
+        PrepareStrip();
+        // The designer shows a still frame.
+        if (isEnabled() && !Designing())
+            m_timer.start();
+        else
+            m_timer.stop();
+    }
+    update();
+}
+
+void TAMarqueeText::Loaded()
+{
+    TAEffectText::Loaded();
+    ContentChanged();
+}
+
+void TAMarqueeText::Paint(QPainter& painter)
+{
+    if (isVisible() && UserVisible()) {
+        FillBackground(painter);
+        if (Designing())
+            m_timer.stop();
+        if (!m_timer.isActive() || !isEnabled()) {
+            RenderTo(painter);
+            HideOverlay();
+        }
+    }
+    TAEffectText::Paint(painter);
+}
+
+void TAMarqueeText::changeEvent(QEvent* event)
+{
+    TAEffectText::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    if (isEnabled())
+        ContentChanged();
+    else
+        m_timer.stop();
+    update();
+}
+
+void TAMarqueeText::resizeEvent(QResizeEvent* event)
+{
+    TAEffectText::resizeEvent(event);
+    ContentChanged();
+}
+
+void TAMarqueeText::showEvent(QShowEvent* event)
+{
+    TAEffectText::showEvent(event);
+    ContentChanged();
+}
+
+void TAMarqueeText::hideEvent(QHideEvent* event)
+{
+    TAEffectText::hideEvent(event);
+    m_timer.stop();
+}
