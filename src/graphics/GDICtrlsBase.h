@@ -111,8 +111,8 @@ public:
     virtual void SetDesigning(bool value);
     // Set while a template stream is read into the control; Loaded() ends it.
     bool Loading() const { return m_loading; }
-    void SetLoading(bool value) { m_loading = value; }
-    virtual void Loaded();
+    Q_INVOKABLE void SetLoading(bool value) { m_loading = value; }
+    Q_INVOKABLE virtual void Loaded();
 
     // The content or its measured size changed: re-measure (auto-size) and repaint.
     virtual void ContentChanged();
