@@ -5,7 +5,9 @@
 #include "core/Settings.h"
 #include "core/SysPublicModule.h"
 #include "db/DbError.h"
+#include "graphics/SceneClasses.h"
 #include "platform/QuitOnSignal.h"
+#include "rtti/ComponentClassRegistry.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -57,6 +59,7 @@ int main(int argc, char** argv)
     if (!runReporting([&] { module = std::make_unique<TfrmPublic>(); }))
         return 1;
 
+    RegisterSceneClasses(ComponentClassRegistry::instance());
     quitApplicationOnTerminationSignals();
     QMainWindow window;
     window.setWindowTitle(kTitle);
@@ -64,6 +67,7 @@ int main(int argc, char** argv)
     window.show();
     const int code = app.exec();
 
+    UnregisterSceneClasses(ComponentClassRegistry::instance());
     // Passwords still stored as plain text from older versions leave as hashes.
     PasswordHash::upgradeStoredPasswords(settings());
     return runReporting([&] { module->shutDown(); }) ? code : 1;

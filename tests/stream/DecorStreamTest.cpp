@@ -2,8 +2,13 @@
 #include "graphics/ColorLights.h"
 #include "graphics/MarqueeLace.h"
 #include "graphics/MarqueeText.h"
+#include "graphics/SceneClasses.h"
+#include "rtti/ComponentClassRegistry.h"
+#include "rtti/ComponentWriter.h"
 #include "rtti/ComponentBinder.h"
 #include "rtti/ComponentReader.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +90,46 @@ TEST(DecorStream, MarqueeKeepsCaptionModeAndLaceThroughAStream)
     EXPECT_EQ(copy->Step(), 4);
     EXPECT_EQ(copy->MarqueeLace()->LaceStyle(), Marquee::lsStyle3);
     EXPECT_EQ(copy->MarqueeLace()->BeginColor(), 0x00FFFF);
+}
+
+TEST(DecorStream, RegisteredSceneClassesAreCreatedFromAPanelStream)
+{
+    ComponentClassRegistry registry;
+    RegisterSceneClasses(registry);
+    EXPECT_EQ(registry.classNames().size(), 9);
+    for (const char* name : {"TALabel", "TAImage", "TAButton", "TAMarqueeText", "TACouplets",
+                             "TAColorLights", "TATextImageList", "TBLabel", "TBImage"})
+        EXPECT_TRUE(registry.contains(name)) << name;
+
+    // A panel holding lights and a marquee is rebuilt with both, in order.
+    QWidget design;
+    auto* lights = new TAColorLights(&design);
+    lights->SetDesigning(true);
+    lights->setObjectName(QStringLiteral("Lights1"));
+    lights->SetCols(8);
+    auto* marquee = new TAMarqueeText(&design);
+    marquee->SetDesigning(true);
+    marquee->setObjectName(QStringLiteral("Marquee1"));
+    marquee->SetCaption(QStringLiteral("欢迎光临"));
+    const QByteArray bytes =
+        ComponentWriter::toBytes(ComponentBinder::toNode(&design, {lights, marquee}));
+
+    ComponentReadOptions options;
+    options.registry = &registry;
+    QWidget panel;
+    ComponentBinder::load(bytes, &panel, options);
+    const auto children = panel.findChildren<TAGraphicControl*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(children.size(), 2);
+    auto* lightsCopy = qobject_cast<TAColorLights*>(children[0]);
+    auto* marqueeCopy = qobject_cast<TAMarqueeText*>(children[1]);
+    ASSERT_NE(lightsCopy, nullptr);
+    ASSERT_NE(marqueeCopy, nullptr);
+    EXPECT_EQ(lightsCopy->objectName(), QStringLiteral("Lights1"));
+    EXPECT_EQ(lightsCopy->Cols(), 8);
+    EXPECT_EQ(marqueeCopy->Caption(), QStringLiteral("欢迎光临"));
+
+    UnregisterSceneClasses(registry);
+    EXPECT_TRUE(registry.classNames().isEmpty());
 }
 
 } // namespace
