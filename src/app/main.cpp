@@ -10,8 +10,11 @@
 #include "rtti/ComponentClassRegistry.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -52,6 +55,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(kTitle);
+    // The program speaks Chinese, so do Qt's own dialog texts (file dialogs, buttons).
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
     appFolders() = AppFolders(QCoreApplication::applicationDirPath());
 
     // A failed start-up ends the program before any file is written.
