@@ -1,0 +1,121 @@
+#include "marquee/MarqueeGroups.h"
+
+#include "core/Settings.h"
+#include "db/Database.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const char* const kWinnersOfPrize =
+    "SELECT A.Number, B.ImageFile FROM Winners A LEFT JOIN Users B ON A.Number = B.Number "
+    "WHERE NOT A.Invalid AND A.Prize = :Prize";
+const char* const kLatestPrizeOnly =
+    " AND A.PrizeID = (SELECT PrizeID FROM Winners ORDER BY ID DESC LIMIT 1)";
+const char* const kRecordOrder = " ORDER BY A.ID";
+
+bool allPrizesFinished(const TPrizeTable& prizes)
+{
+    for (const TPrize& prize : prizes)
+        if (prize.Accumul < prize.Total)
+            return false;
+    return true;
+}
+
+NumberMask maskOf(const TSettings& s)
+{
+    NumberMask mask;
+    mask.replaceEnabled = s.ReplaceEnabled;
+    mask.replaceStart = s.ReplaceStart;
+    mask.replaceEnd = s.ReplaceEnd;
+    mask.replaceChar = s.ReplaceChar;
+    mask.interceptEnabled = s.InterceptEnabled;
+    mask.interceptStart = s.InterceptStart;
+    mask.interceptEnd = s.InterceptEnd;
+    return mask;
+}
+
+// PhotoPath keeps only the file-name part of the stored name; the folder is ours.
+QString photoIn(const QString& folder, const QString& storedName)
+{
+    const QString path = PhotoPath(storedName);
+    return path.isEmpty() ? QString() : folder + QFileInfo(path).fileName();
+}
+
+TMarqueeItem noWinnersGroup()
+{
+    TMarqueeItem item;
+    item.title = kNoWinnersTitle;
+    return item;
+}
+
+} // namespace
+
+MarqueeGroupRules marqueeRulesFromSettings(const TSettings& s, const TPrizeTable& prizes,
+                                           const QString& photoFolder)
+{
+    MarqueeGroupRules rules;
+    rules.titleFormat = s.WinnerTitleFormat;
+    rules.sceneTextOption = s.SceneTextOption;
+    rules.notFormat = s.WinnerListNotFormat;
+    rules.recNo = s.WinnerListRecNo;
+    rules.mask = maskOf(s);
+    rules.latestPrizeOnly = s.WinnerListKind == 1 || (s.WinnerListKind == 2 && !allPrizesFinished(prizes));
+    rules.photoFolder = photoFolder;
+    return rules;
+}
+
+QString MarqueeTitle(const TPrize& prize, int count, const MarqueeGroupRules& rules)
+{
+    QString title = prize.Name;
+    if (rules.titleFormat < 3)
+        title += QString::number(count) + QStringLiteral("名");
+    const bool withGoods = rules.titleFormat == 0 || rules.titleFormat == 1 || rules.titleFormat == 3;
+    if (withGoods && !prize.PrizeName.isEmpty()) {
+        if (rules.titleFormat == 1)
+            title += QLatin1Char('\n');
+        const bool bare = flagDigit(rules.sceneTextOption, 2) == 1 || flagDigit(rules.sceneTextOption, 3) == 1;
+        title += (bare ? QStringLiteral("(") : QStringLiteral("(奖品:")) + prize.PrizeName + QLatin1Char(')');
+    }
+    return title;
+}
+
+QString MarqueeEntry(const QString& number, int row, const MarqueeGroupRules& rules)
+{
+    const QString shown = rules.notFormat ? number : MaskNumber(number, rules.mask);
+    if (!rules.recNo)
+        return shown;
+    return QStringLiteral("(%1)%2").arg(QString::number(row), shown);
+}
+
+MarqueeGroupsResult BuildMarqueeGroups(Database& db, const TPrizeTable& prizes,
+                                       const MarqueeGroupRules& rules)
+{
+    MarqueeGroupsResult result;
+    try {
+        QString sql = QString::fromLatin1(kWinnersOfPrize);
+        if (rules.latestPrizeOnly)
+            sql += QString::fromLatin1(kLatestPrizeOnly);
+        sql += QString::fromLatin1(kRecordOrder);
+        Statement query = db.prepare(sql);
+        for (const TPrize& prize : prizes) {
+            query.reset();
+            query.bind(":Prize", prize.Name);
+            TMarqueeItem item;
+            while (query.step()) {
+                item.names.append(MarqueeEntry(query.columnText(0), int(item.names.size()) + 1, rules));
+                item.images.append(photoIn(rules.photoFolder, query.columnText(1)));
+            }
+            if (item.names.isEmpty())
+                continue;
+            item.title = MarqueeTitle(prize, int(item.names.size()), rules);
+            result.groups.append(item);
+        }
+    } catch (const DbError& e) {
+        result.groups.clear();
+        result.error = e.message();
+    }
+    if (result.groups.isEmpty())
+        result.groups.append(noWinnersGroup());
+    return result;
+}

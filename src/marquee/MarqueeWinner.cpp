@@ -1,0 +1,319 @@
+#include "marquee/MarqueeWinner.h"
+
+#include "core/Settings.h"
+#include "marquee/MarqueeGroups.h"
+#include "marquee/MarqueePainter.h"
+#include "media/BassPlayer.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+#include <new>
+#include <optional>
+
+namespace {
+
+constexpr int kScrollInterval = 10;   // ms
+const QString kMusicDisabled = QStringLiteral("[禁用]");
+
+// The hourglass while the list is rebuilt, given back however the rebuild ends.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+class TfrmMarqueeWinner::Impl {
+public:
+    explicit Impl(const MarqueeContext& c) : context(c) {}
+
+    MarqueeContext context;
+    TMarqueeOptions options;
+    MarqueeSheet sheet;
+    QList<TMarqueeItem> groups;
+    QImage content;
+    QImage frame;
+    int scrollPos = 0;
+    int framePos = -1;          // the ScrollPos the frame shows; -1: none yet
+    QTimer tmrScroll;
+    QString error;
+    QString musicPlaying;       // the winner music this window started
+    std::optional<QPoint> dragOffset;
+};
+
+TfrmMarqueeWinner::TfrmMarqueeWinner(const MarqueeContext& context, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+      d(std::make_unique<Impl>(context))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    d->tmrScroll.setInterval(kScrollInterval);
+    connect(&d->tmrScroll, &QTimer::timeout, this, &TfrmMarqueeWinner::ScrollStep);
+}
+
+TfrmMarqueeWinner::~TfrmMarqueeWinner() = default;
+
+void TfrmMarqueeWinner::LoadOptions()
+{
+    d->options = marqueeOptionsFromSettings(d->context.settings, d->context.folders.customFolder());
+}
+
+void TfrmMarqueeWinner::BuildGroups()
+{
+    const MarqueeGroupRules rules = marqueeRulesFromSettings(d->context.settings, d->context.prizes,
+                                                             d->context.folders.photoFolder());
+    MarqueeGroupsResult result = BuildMarqueeGroups(d->context.db, d->context.prizes, rules);
+    d->groups = std::move(result.groups);
+    d->error = result.error;
+}
+
+void TfrmMarqueeWinner::AddGroup(const QString& title)
+{
+    TMarqueeItem item;
+    item.title = title;
+    d->groups.append(item);
+}
+
+QList<TMarqueeItem>& TfrmMarqueeWinner::Groups()
+{
+    return d->groups;
+}
+
+int TfrmMarqueeWinner::MeasureContent()
+{
+    d->sheet.width = width();
+    LoadSheetPictures(d->sheet, d->options);
+    return MeasureMarquee(d->groups, d->options, d->sheet);
+}
+
+void TfrmMarqueeWinner::PaintBackground(QPainter& painter)
+{
+    PaintMarqueeBackground(painter, size(), d->options);
+}
+
+void TfrmMarqueeWinner::PaintContent(QPainter& painter, int top)
+{
+    PaintMarqueeContent(painter, top, d->groups, d->options, d->sheet);
+}
+
+void TfrmMarqueeWinner::Rebuild()
+{
+    BusyCursor busy;
+    d->content = QImage();
+    try {
+        BuildGroups();
+        const int total = MeasureContent();
+        const int h = height();
+        if (width() > 0) {
+            QImage content(width(), total + 2 * h, QImage::Format_ARGB32_Premultiplied);
+            if (content.isNull())
+                throw std::bad_alloc();
+            content.fill(Qt::transparent);
+            QPainter painter(&content);
+            PaintContent(painter, h);
+            painter.end();
+            d->content = std::move(content);
+        }
+    } catch (const std::exception& e) {
+        d->error = QString::fromLocal8Bit(e.what());
+    }
+    d->framePos = -1;
+    ShowFrame();
+}
+
+void TfrmMarqueeWinner::ShowFrame()
+{
+    if (d->framePos == d->scrollPos && d->frame.size() == size())
+        return;
+    if (d->frame.size() != size())
+        d->frame = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    if (d->frame.isNull())
+        return;
+    d->frame.fill(Qt::transparent);
+    QPainter painter(&d->frame);
+    PaintBackground(painter);
+    if (!d->content.isNull())
+        painter.drawImage(QPoint(0, 0), d->content, QRect(0, d->scrollPos, width(), height()));
+    painter.end();
+    d->framePos = d->scrollPos;
+    update();
+}
+
+int TfrmMarqueeWinner::ScrollPos() const
+{
+    return d->scrollPos;
+}
+
+bool TfrmMarqueeWinner::IsScrolling() const
+{
+    return d->tmrScroll.isActive();
+}
+
+void TfrmMarqueeWinner::TogglePause()
+{
+    if (d->scrollPos <= 20)
+        return;
+    if (d->tmrScroll.isActive())
+        d->tmrScroll.stop();
+    else
+        d->tmrScroll.start();
+}
+
+void TfrmMarqueeWinner::ScrollStep()
+{
+    if (d->content.isNull())
+        return;
+    const TSettings& s = d->context.settings;
+    const int h = height();
+    const int before = d->scrollPos;
+    d->scrollPos += s.WinnerListRollStep;
+    // The top of the list sits one window height down the bitmap: it has reached the
+    // window's top edge when ScrollPos reaches the height.
+    if (s.WinnerListTopSotp && before < h && d->scrollPos >= h) {
+        d->scrollPos = h;
+        d->tmrScroll.stop();
+    }
+    ShowFrame();
+
+    if (d->scrollPos < d->content.height() - h)
+        return;
+    switch (s.WinnerListMode) {
+    case 0:
+        d->scrollPos = 0;
+        break;
+    case 1:
+        close();
+        break;
+    default:
+        close();
+        emit continueTaskRequested();
+        if (parentWidget())
+            parentWidget()->window()->activateWindow();
+        break;
+    }
+}
+
+const QImage& TfrmMarqueeWinner::ContentBitmap() const
+{
+    return d->content;
+}
+
+QImage TfrmMarqueeWinner::CurrentFrame() const
+{
+    return d->frame;
+}
+
+TMarqueeOptions& TfrmMarqueeWinner::Options()
+{
+    return d->options;
+}
+
+void TfrmMarqueeWinner::SetSideMargin(int margin)
+{
+    d->sheet.sideMargin = margin;
+}
+
+QString TfrmMarqueeWinner::LastError() const
+{
+    return d->error;
+}
+
+void TfrmMarqueeWinner::PlayWinnerMusic()
+{
+    const QString& name = d->context.settings.WinnerMusic;
+    if (!d->context.player || name.isEmpty() || name == kMusicDisabled)
+        return;
+    const QString path = d->context.folders.musicFolder() + name;
+    if (QFileInfo(path).isFile() && d->context.player->PlayFile(path, true))
+        d->musicPlaying = path;
+}
+
+void TfrmMarqueeWinner::StopWinnerMusic()
+{
+    if (d->musicPlaying.isEmpty())
+        return;
+    d->context.player->Stop();
+    d->musicPlaying.clear();
+}
+
+void TfrmMarqueeWinner::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    d->sheet.sideMargin = 0;
+    d->scrollPos = 0;
+    d->tmrScroll.start();
+    LoadOptions();
+    Rebuild();
+    PlayWinnerMusic();
+}
+
+void TfrmMarqueeWinner::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    d->tmrScroll.stop();
+    d->content = QImage();
+    d->frame = QImage();
+    d->framePos = -1;
+    d->dragOffset.reset();
+    StopWinnerMusic();
+    emit closed();
+}
+
+void TfrmMarqueeWinner::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        Rebuild();
+}
+
+void TfrmMarqueeWinner::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (d->frame.isNull())
+        painter.fillRect(rect(), Qt::transparent);
+    else
+        painter.drawImage(QPoint(0, 0), d->frame);
+}
+
+void TfrmMarqueeWinner::keyReleaseEvent(QKeyEvent* event)
+{
+    emit keyReleased(event->key(), event->modifiers());
+    event->accept();
+}
+
+// The whole window is a handle for moving it.
+void TfrmMarqueeWinner::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    d->dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TfrmMarqueeWinner::mouseMoveEvent(QMouseEvent* event)
+{
+    if (d->dragOffset && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - *d->dragOffset);
+    else
+        QWidget::mouseMoveEvent(event);
+}
+
+void TfrmMarqueeWinner::mouseReleaseEvent(QMouseEvent* event)
+{
+    d->dragOffset.reset();
+    QWidget::mouseReleaseEvent(event);
+}
