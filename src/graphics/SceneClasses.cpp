@@ -6,6 +6,7 @@
 #include "graphics/GDICtrlsList.h"
 #include "graphics/GDICtrlsPictures.h"
 #include "graphics/MarqueeText.h"
+#include "graphics/ScenePanel.h"
 #include "rtti/ComponentClassRegistry.h"
 
 #include <QWidget>
@@ -28,12 +29,12 @@ void unregisterAll(ComponentClassRegistry& registry)
 
 void RegisterSceneClasses(ComponentClassRegistry& registry)
 {
-    registerAll<TALabel, TAImage, TAButton, TAMarqueeText, TACouplets, TAColorLights,
+    registerAll<TPanel, TALabel, TAImage, TAButton, TAMarqueeText, TACouplets, TAColorLights,
                 TATextImageList, TBLabel, TBImage>(registry);
 }
 
 void UnregisterSceneClasses(ComponentClassRegistry& registry)
 {
-    unregisterAll<TALabel, TAImage, TAButton, TAMarqueeText, TACouplets, TAColorLights,
+    unregisterAll<TPanel, TALabel, TAImage, TAButton, TAMarqueeText, TACouplets, TAColorLights,
                   TATextImageList, TBLabel, TBImage>(registry);
 }

@@ -2,7 +2,6 @@
 
 class ComponentClassRegistry;
 
-// The scene control classes a template may create by name. The scene panel's own class
-// joins them with the scene object.
+// The scene control classes a template may create by name, the scene panel first.
 void RegisterSceneClasses(ComponentClassRegistry& registry);
 void UnregisterSceneClasses(ComponentClassRegistry& registry);

@@ -96,8 +96,8 @@ TEST(DecorStream, RegisteredSceneClassesAreCreatedFromAPanelStream)
 {
     ComponentClassRegistry registry;
     RegisterSceneClasses(registry);
-    EXPECT_EQ(registry.classNames().size(), 9);
-    for (const char* name : {"TALabel", "TAImage", "TAButton", "TAMarqueeText", "TACouplets",
+    EXPECT_EQ(registry.classNames().size(), 10);
+    for (const char* name : {"TPanel", "TALabel", "TAImage", "TAButton", "TAMarqueeText", "TACouplets",
                              "TAColorLights", "TATextImageList", "TBLabel", "TBImage"})
         EXPECT_TRUE(registry.contains(name)) << name;
 
