@@ -1,8 +1,10 @@
 #include "rtti/PropInfo.h"
 
+#include <QHash>
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QMetaProperty>
+#include <QMutex>
 #include <QObject>
 
 #include <climits>
@@ -151,14 +153,21 @@ TPropInfo describe(const QMetaObject* mo, const QMetaProperty& p)
 
 QList<TPropInfo> GetPropInfos(const QMetaObject* metaObject)
 {
-    QList<TPropInfo> list;
     if (!metaObject)
-        return list;
+        return {};
+    // Meta-objects never change, and loading a template looks every property up, so
+    // each class is described once.
+    static QMutex mutex;
+    static QHash<const QMetaObject*, QList<TPropInfo>> cache;
+    const QMutexLocker lock(&mutex);
+    const auto cached = cache.constFind(metaObject);
+    if (cached != cache.constEnd())
+        return *cached;
+    QList<TPropInfo> list;
     const int first = publishedOffset(metaObject);
-    if (first < 0)
-        return list;
-    for (int i = first; i < metaObject->propertyCount(); ++i)
+    for (int i = first; first >= 0 && i < metaObject->propertyCount(); ++i)
         list << describe(metaObject, metaObject->property(i));
+    cache.insert(metaObject, list);
     return list;
 }
 
