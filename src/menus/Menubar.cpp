@@ -87,7 +87,10 @@ void TMenubar::DrawCaption(QPainter& painter)
     painter.save();
     painter.setClipRect(area);
     painter.setFont(font());
-    painter.setPen(hotTextColor());
+    QColor color = hotTextColor();
+    if (!isEnabled())   // a command whose window is not there yet reads as greyed
+        color = QColor(128, 128, 128);
+    painter.setPen(color);
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_caption);
     painter.restore();
 }
@@ -101,7 +104,7 @@ void TMenubar::paintEvent(QPaintEvent*)
         painter.drawLine(1, y, width() - 10, y);
         return;
     }
-    if (m_mouseInside && !m_hotPicture.isNull()) {
+    if (m_mouseInside && isEnabled() && !m_hotPicture.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), m_hotPicture);
     }

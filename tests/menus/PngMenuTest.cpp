@@ -256,7 +256,7 @@ TEST_F(PngMenuTest, SeparatorDrawsAWhiteLineAndLeavesTheMenuOpenWhenClicked)
     EXPECT_TRUE(m_menu->isVisible());
 }
 
-TEST_F(PngMenuTest, DisabledItemRunsNothingAndItsTextStaysBlackUnderTheMouse)
+TEST_F(PngMenuTest, DisabledItemRunsNothingAndItsTextStaysGreyUnderTheMouse)
 {
     writeSkin();
     auto* item = new TMenubar("补抽中奖名额...");
@@ -273,8 +273,12 @@ TEST_F(PngMenuTest, DisabledItemRunsNothingAndItsTextStaysBlackUnderTheMouse)
 
     hover(item);
     const QImage image = itemImage(item);
-    EXPECT_EQ(countPixels(image, QRect(20, 0, 201, 34), isWhite), 0);
-    EXPECT_GT(countPixels(image, QRect(20, 0, 201, 34), [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; }), 30);
+    const QRect caption(20, 0, 201, 34);
+    EXPECT_EQ(countPixels(image, caption, isWhite), 0);
+    EXPECT_EQ(countPixels(image, caption, [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; }), 0);
+    EXPECT_GT(countPixels(image, caption, [](QColor c) {
+        return qAbs(c.red() - c.green()) < 12 && qAbs(c.green() - c.blue()) < 12 && c.red() > 90 && c.red() < 200;
+    }), 30);
 }
 
 TEST_F(PngMenuTest, HueTintsTheMenuPictureAndEveryItem)
