@@ -1,18 +1,13 @@
-#include "access/PasswordHash.h"
 #include "core/AppFolders.h"
 #include "core/FileError.h"
 #include "core/IniError.h"
-#include "core/Settings.h"
-#include "core/SysPublicModule.h"
 #include "db/DbError.h"
-#include "graphics/SceneClasses.h"
+#include "mainwin/Startup.h"
 #include "platform/QuitOnSignal.h"
-#include "rtti/ComponentClassRegistry.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QTranslator>
 
@@ -63,20 +58,11 @@ int main(int argc, char** argv)
     appFolders() = AppFolders(QCoreApplication::applicationDirPath());
 
     // A failed start-up ends the program before any file is written.
-    std::unique_ptr<TfrmPublic> module;
-    if (!runReporting([&] { module = std::make_unique<TfrmPublic>(); }))
+    std::unique_ptr<ProgramShell> shell;
+    if (!runReporting([&] { shell = std::make_unique<ProgramShell>(); }))
         return 1;
 
-    RegisterSceneClasses(ComponentClassRegistry::instance());
     quitApplicationOnTerminationSignals();
-    QMainWindow window;
-    window.setWindowTitle(kTitle);
-    window.resize(1024, 768);
-    window.show();
-    const int code = app.exec();
-
-    UnregisterSceneClasses(ComponentClassRegistry::instance());
-    // Passwords still stored as plain text from older versions leave as hashes.
-    PasswordHash::upgradeStoredPasswords(settings());
-    return runReporting([&] { module->shutDown(); }) ? code : 1;
+    const int code = shell->showAndLogin() ? app.exec() : 0;
+    return runReporting([&] { shell->shutDown(); }) ? code : 1;
 }

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "access/IdleLock.h"
+#include "draw/DrawContext.h"
+#include "mainwin/ShortcutApplications.h"
+#include "mainwin/ShortcutDispatch.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class AccessGate;
+class MainTimer;
+class QMenu;
+class TALabel;
+class TAImage;
+class TBassPlay;
+class TBottomBar;
+class TSceneObject;
+class TaskMenu;
+class TfrmExpandMonitor;
+class TfrmMarqueeWinner;
+class TfrmTaskBarAttrib;
+
+// What the main window works with: the draw's objects, the one player, the password
+// questions, and the balloon to hide on a click.
+struct MainWindowContext {
+    DrawContext draw;
+    TBassPlay* player = nullptr;          // null: no sound controls act
+    AccessGate& access;
+    std::function<void()> hideBalloon;    // may be empty
+};
+
+// The program's main window: a borderless full-screen window hosting the draw scene,
+// with the bottom bar, the task menu, the key handling, the main timer and the
+// extended monitor.
+class TfrmMain final : public QWidget, private ShortcutApplicationTarget {
+    Q_OBJECT
+public:
+    static inline const QString kCaption = QStringLiteral("朔岚全能抽奖软件");
+
+    explicit TfrmMain(const MainWindowContext& context, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Covers the whole screen, without a border, and shows.
+    void showFullScreenNow();
+
+    // The window's commands; unavailable ones (their windows are not part of the
+    // program yet) do nothing.
+    void runCommand(MainCommand command);
+    static bool isCommandAvailable(MainCommand command);
+    // One key release with its shift state (also from the winner and monitor windows).
+    void handleKeyRelease(int key, Qt::KeyboardModifiers modifiers);
+
+    // For the options and taskbar dialogs.
+    void applyBarPictures();
+    void setPrizeNavigationVisible(bool visible);
+    void setExtendedMonitor(bool on);
+    bool extendedMonitorOn() const;
+
+    // Shows or hides the task menu above the bar.
+    void setTaskMenuVisible(bool visible);
+    bool taskMenuVisible() const;
+
+    // Closes the splash window before the help file opens.
+    void setSplashCloser(std::function<void()> closeSplash) { m_closeSplash = std::move(closeSplash); }
+
+    TSceneObject& scene() const { return *m_scene; }
+    TBottomBar& bottomBar() const { return *m_bar; }
+    TaskMenu& taskMenu() const { return *m_taskMenu; }
+    QMenu& prizeChooser() const { return *m_prizeChooser; }
+    QMenu& barMenu() const { return *m_barMenu; }
+    TfrmMarqueeWinner& winnerWindow() const { return *m_winnerWindow; }
+    MainTimer& mainTimer() const { return *m_timer; }
+    IdleLock& idleLock() { return m_idleLock; }
+    QWidget& placeholder() const { return *m_placeholder; }
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildBarMenu();
+    void connectBar();
+    void connectScene();
+    void arrangeWindow();
+    void raiseOverlays();
+    void pressDrawKey();
+    void showPrizeChooser();
+    void choosePrize(int index);
+    void toggleWindowMode();
+    void toggleMute();
+    void changeVolumeBy(float delta);
+    void showVolume();
+    void volumeMoved();
+    void lockScreen();
+    void showHelp();
+    void exitProgram();
+    void showTaskBarAttrib();
+    void onInputMouseMove(const QPoint& globalPos);
+    void onInputMousePress(const QPoint& globalPos);
+
+    // ShortcutApplicationTarget
+    void changeTemplate(const QString& name) override;
+    void changeBackground(const QString& name) override;
+    void playMusic(const QString& file, bool loop) override;
+    void openFile(const QString& file) override;
+
+    MainWindowContext m_ctx;
+    IdleLock m_idleLock;
+    TBottomBar* m_bar = nullptr;
+    TaskMenu* m_taskMenu = nullptr;
+    QMenu* m_prizeChooser = nullptr;
+    QMenu* m_barMenu = nullptr;
+    QWidget* m_placeholder = nullptr;
+    TAImage* m_placeholderImage = nullptr;
+    TALabel* m_placeholderLabel = nullptr;
+    std::unique_ptr<TfrmMarqueeWinner> m_winnerWindow;
+    std::unique_ptr<TfrmExpandMonitor> m_expandMonitor;
+    std::unique_ptr<TfrmTaskBarAttrib> m_taskBarAttrib;
+    std::unique_ptr<TSceneObject> m_scene;
+    std::unique_ptr<MainTimer> m_timer;
+    std::unique_ptr<QObject> m_activityFilter;
+    struct PlayerState;
+    std::unique_ptr<PlayerState> m_playerState;
+    std::function<void()> m_closeSplash;
+    bool m_updatingVolume = false;
+};

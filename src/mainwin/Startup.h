@@ -1,0 +1,41 @@
+#pragma once
+
+#include "media/AudioOutput.h"
+
+#include <memory>
+
+class TfrmMain;
+class TfrmPublic;
+
+// The program's life from the shared module to the last file written: the module, the
+// dialogs and windows in their start-up order with the splash window meanwhile, the
+// login question, and the shut-down in reverse. The program's entry and the screenshot
+// tool both run it.
+class ProgramShell {
+public:
+    // The application folder must be set (appFolders()). Throws IniError, FileError or
+    // DbError when the module cannot start; nothing on disk is changed then. Without an
+    // audio output the player plays through the sound device.
+    explicit ProgramShell(std::unique_ptr<AudioOutput> audioOutput = nullptr);
+    ~ProgramShell();
+
+    ProgramShell(const ProgramShell&) = delete;
+    ProgramShell& operator=(const ProgramShell&) = delete;
+
+    // Shows the main window full screen and, when LoginAuthenticate is on, asks for the
+    // password. False when it was not confirmed: the program ends.
+    bool showAndLogin();
+
+    TfrmMain& mainWindow();
+    TfrmPublic& module();
+
+    // Closes the windows, unregisters the scene classes, stores the passwords hashed and
+    // writes the prize file and the settings. Throws IniError when a file cannot be
+    // written. Runs once; the destructor runs it too, without reporting.
+    void shutDown();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> d;
+    bool m_shutDown = false;
+};

@@ -1,0 +1,161 @@
+// Screenshots of the running program: the ready scene with the bottom bar, the task
+// menu, a roll, a stopped round and the winner credits. The program starts as it does
+// for the operator, on a copy of the staged application folder, so nothing of the
+// build's own folder changes.
+
+#include "core/AppFolders.h"
+#include "core/FileError.h"
+#include "core/IniError.h"
+#include "core/SysPublicModule.h"
+#include "db/DbError.h"
+#include "db/DrawDatabase.h"
+#include "draw/SampleTask.h"
+#include "draw/SceneForm.h"
+#include "mainwin/Main.h"
+#include "mainwin/Startup.h"
+#include "media/OfflineAudioOutput.h"
+#include "platform/RandomSource.h"
+#include "scene/GLSceneObject.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+// Lets the program run (timers, painting) for a while.
+void run(int ms)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDir source(from);
+    if (!source.exists())
+        return false;
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(target))
+                return false;
+        } else if (!QFile::copy(path, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class Shooter {
+public:
+    explicit Shooter(QString folder) : m_folder(std::move(folder)) {}
+
+    bool shoot(const QString& name)
+    {
+        run(300);
+        const QString path = m_folder + QLatin1Char('/') + name;
+        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+        say((saved ? QStringLiteral("wrote ") : QStringLiteral("could not write ")) + path);
+        m_ok = m_ok && saved;
+        return saved;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_folder;
+    bool m_ok = true;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser options;
+    options.addOption({QStringLiteral("app"), QStringLiteral("Staged application folder."),
+                       QStringLiteral("folder"), QStringLiteral(SHOTS_APP_DIR)});
+    options.addOption({QStringLiteral("out"), QStringLiteral("Where the pictures go."),
+                       QStringLiteral("folder"), QStringLiteral(SHOTS_DEFAULT_DIR)});
+    options.process(app);
+
+    QTemporaryDir work;
+    const QString outFolder = options.value(QStringLiteral("out"));
+    if (!work.isValid() || !copyFolder(options.value(QStringLiteral("app")), work.path())
+        || !QDir().mkpath(outFolder)) {
+        say(QStringLiteral("cannot prepare the application folder copy or the output folder"));
+        return 1;
+    }
+    appFolders() = AppFolders(work.path());
+
+    try {
+        ProgramShell shell(std::make_unique<OfflineAudioOutput>());
+        TfrmPublic& module = shell.module();
+        // The operator's first-run choice, made beforehand: the demonstration task.
+        if (module.prizes().isEmpty()) {
+            SystemRandomSource random;
+            SampleTask::create(module.prizes(), module.prizeStore(), drawDatabase().connection(), random);
+        }
+        if (!shell.showAndLogin())
+            return 1;
+        TfrmMain& window = shell.mainWindow();
+        Shooter shots(outFolder);
+        run(1500);
+
+        window.runCommand(MainCommand::OpenTask);
+        shots.shoot(QStringLiteral("01-ready.png"));
+
+        window.setTaskMenuVisible(true);
+        shots.shoot(QStringLiteral("02-task-menu.png"));
+        window.setTaskMenuVisible(false);
+
+        window.handleKeyRelease(Qt::Key_Space, Qt::NoModifier);
+        run(1200);
+        shots.shoot(QStringLiteral("03-rolling.png"));
+        window.handleKeyRelease(Qt::Key_Space, Qt::NoModifier);
+        run(800);
+        shots.shoot(QStringLiteral("04-stopped.png"));
+
+        TSceneObject& scene = window.scene();
+        for (int step = 0; step < 300; ++step) {
+            if (scene.winnerWindowVisible()) {
+                if (scene.engine().allFinished())
+                    break;
+                window.handleKeyRelease(Qt::Key_Escape, Qt::NoModifier);
+            } else if (!scene.sceneShown()) {
+                window.runCommand(MainCommand::OpenTask);
+            } else {
+                window.handleKeyRelease(Qt::Key_Space, Qt::NoModifier);
+            }
+            run(scene.state() == DrawState::Rolling ? 300 : 100);
+        }
+        run(3000);
+        shots.shoot(QStringLiteral("05-credits.png"));
+        shell.shutDown();
+        return shots.ok() ? 0 : 1;
+    } catch (const IniError& e) {
+        say(e.message());
+    } catch (const FileError& e) {
+        say(e.message());
+    } catch (const DbError& e) {
+        say(e.message());
+    }
+    return 1;
+}
