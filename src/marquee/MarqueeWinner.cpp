@@ -4,12 +4,14 @@
 #include "marquee/MarqueeGroups.h"
 #include "marquee/MarqueePainter.h"
 #include "media/BassPlayer.h"
+#include "platform/Compositing.h"
 
+#include <QApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 
@@ -42,6 +44,8 @@ public:
     QList<TMarqueeItem> groups;
     QImage content;
     QImage frame;
+    QPixmap backdrop;           // what lies beneath, where the desktop does not blend
+    bool backdropPending = false;
     int scrollPos = 0;
     int framePos = -1;          // the ScrollPos the frame shows; -1: none yet
     QTimer tmrScroll;
@@ -251,6 +255,8 @@ void TfrmMarqueeWinner::showEvent(QShowEvent* event)
         return;
     d->sheet.sideMargin = 0;
     d->scrollPos = 0;
+    // Taken at the first paint, once the scene beneath has settled what it shows.
+    d->backdropPending = true;
     d->tmrScroll.start();
     LoadOptions();
     Rebuild();
@@ -265,6 +271,7 @@ void TfrmMarqueeWinner::hideEvent(QHideEvent* event)
     d->tmrScroll.stop();
     d->content = QImage();
     d->frame = QImage();
+    d->backdrop = QPixmap();
     d->framePos = -1;
     d->dragOffset.reset();
     StopWinnerMusic();
@@ -280,12 +287,40 @@ void TfrmMarqueeWinner::resizeEvent(QResizeEvent* event)
 
 void TfrmMarqueeWinner::paintEvent(QPaintEvent*)
 {
+    if (d->backdropPending) {
+        d->backdropPending = false;
+        captureBackdrop();
+    }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (d->frame.isNull())
+    if (!d->backdrop.isNull()) {
+        painter.drawPixmap(0, 0, d->backdrop);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else if (d->frame.isNull()) {
         painter.fillRect(rect(), Qt::transparent);
-    else
+    }
+    if (!d->frame.isNull())
         painter.drawImage(QPoint(0, 0), d->frame);
+}
+
+void TfrmMarqueeWinner::captureBackdrop()
+{
+    d->backdrop = QPixmap();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || desktopComposites())
+        return;
+    // The window beneath is the program's own: render it as it is now (the screen may
+    // still show the scene that just closed). The window does not move while shown
+    // except by dragging, which keeps the picture it started with.
+    QWidget* beneath = nullptr;
+    const QRect area = geometry();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible() || !window->geometry().contains(area.center()))
+            continue;
+        if (!beneath || window->width() * window->height() > beneath->width() * beneath->height())
+            beneath = window;
+    }
+    if (beneath)
+        d->backdrop = beneath->grab(QRect(beneath->mapFromGlobal(area.topLeft()), area.size()));
 }
 
 void TfrmMarqueeWinner::keyReleaseEvent(QKeyEvent* event)

@@ -80,6 +80,7 @@ protected:
 
 private:
     void ShowFrame();
+    void captureBackdrop();
     void PlayWinnerMusic();
     void StopWinnerMusic();
 
