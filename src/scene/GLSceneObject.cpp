@@ -50,6 +50,9 @@ public:
     // The operator's controls: every scene control on the panel but the built-in elements
     // and the background.
     QList<TAGraphicControl*> decorativeControls() const;
+    // The controls a template made: every scene control on the panel that is neither
+    // a built-in element nor the background (a decorative TPanel included).
+    QList<QWidget*> templateControls() const;
     void freeDecorativeControls();
 
     void setSceneActive(bool active);
@@ -143,9 +146,20 @@ QList<TAGraphicControl*> TSceneObject::Impl::decorativeControls() const
     return controls;
 }
 
+QList<QWidget*> TSceneObject::Impl::templateControls() const
+{
+    QList<QWidget*> controls;
+    const QList<QWidget*>& builtins = elements->list();
+    const ComponentClassRegistry& registry = sceneClassRegistry();
+    for (QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != background && !builtins.contains(c) && registry.contains(c->metaObject()->className()))
+            controls << c;
+    return controls;
+}
+
 void TSceneObject::Impl::freeDecorativeControls()
 {
-    qDeleteAll(decorativeControls());
+    qDeleteAll(templateControls());
 }
 
 void TSceneObject::Impl::setSceneActive(bool on)
@@ -231,11 +245,13 @@ void TSceneObject::Impl::scaleFromDesignSize(QSize design)
     panel->setGeometry(QRect(QPoint(0, 0), target));
     if (design == target)
         return;
-    for (TAGraphicControl* c : panel->findChildren<TAGraphicControl*>(Qt::FindDirectChildrenOnly)) {
-        if (c == background)
-            continue;
+    QList<QWidget*> controls = templateControls();
+    controls += elements->list();
+    for (QWidget* c : controls) {
+        const auto* control = qobject_cast<TAGraphicControl*>(c);
+        const bool sizesItself = control && control->AutoSize();
         const bool isButton = qobject_cast<TAButton*>(c) != nullptr;
-        c->setGeometry(SceneArrange::scaleBounds(c->geometry(), design, target, c->AutoSize(), isButton));
+        c->setGeometry(SceneArrange::scaleBounds(c->geometry(), design, target, sizesItself, isButton));
     }
 }
 

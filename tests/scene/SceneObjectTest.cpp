@@ -5,6 +5,7 @@
 #include "graphics/GDICtrlsLabels.h"
 #include "graphics/GDICtrlsList.h"
 #include "graphics/GDICtrlsPictures.h"
+#include "graphics/ScenePanel.h"
 #include "graphics/SceneVariables.h"
 #include "rtti/StreamError.h"
 
@@ -161,6 +162,28 @@ TEST_F(SceneObjectTest, DesignSizeZeroLeavesControlsAsStored)
     EXPECT_EQ(scene->panel()->size(), QSize(1920, 1080));
     EXPECT_EQ(control(QStringLiteral("Label1"))->geometry(), QRect(100, 200, 300, 50));
     EXPECT_EQ(control(QStringLiteral("Button1"))->geometry(), QRect(40, 30, 0, 0));
+}
+
+TEST_F(SceneObjectTest, DecorativePanelIsReplacedNotPiledUpOnEveryArrange)
+{
+    makeScene();
+    auto* box = new TPanel(scene->panel());
+    box->setObjectName(QStringLiteral("Box"));
+    box->setGeometry(100, 100, 200, 100);
+    addLabel(box, QStringLiteral("Inside"), QRect(5, 5, 50, 20));
+    scene->saveTemplate(templatePath(QStringLiteral("boxed")));
+
+    useTemplate(QStringLiteral("boxed"));
+    host->resize(1920, 1080);
+    for (int i = 0; i < 3; ++i)   // every resize reloads the template
+        scene->arrange();
+
+    ASSERT_TRUE(prompts.calls.isEmpty()) << prompts.calls.join('|').toStdString();
+    const QList<TPanel*> boxes = scene->panel()->findChildren<TPanel*>(QStringLiteral("Box"));
+    ASSERT_EQ(boxes.size(), 1);
+    // A panel placed by the operator scales like every other control.
+    EXPECT_EQ(boxes[0]->geometry(), QRect(187, 140, 375, 140));
+    EXPECT_EQ(boxes[0]->findChildren<TALabel*>().size(), 1);
 }
 
 TEST_F(SceneObjectTest, SaveAndLoadKeepTheBackToFrontOrder)
