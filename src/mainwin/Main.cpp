@@ -571,8 +571,13 @@ void TfrmMain::setExtendedMonitor(bool on)
             return;
         m_expandMonitor->showOn(*screen, kMaroon);
         m_scene->setHost(m_expandMonitor.get());
-        m_placeholderImage->SetPictureName(m_ctx.draw.folders.mediaFolder()
-                                           + m_scene->backgroundName());
+        // The extended monitor is rarely the main window's size: lay the scene out anew.
+        m_scene->arrange();
+        // As the scene takes it: a bare name is a picture of the media folder.
+        const QString background = m_scene->backgroundName();
+        m_placeholderImage->SetPictureName(background.isEmpty() || QFileInfo(background).isAbsolute()
+                                               ? background
+                                               : m_ctx.draw.folders.mediaFolder() + background);
         m_placeholder->show();
         menu->setParent(m_placeholder);
         arrangeWindow();
