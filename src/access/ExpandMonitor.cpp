@@ -21,7 +21,9 @@ void TfrmExpandMonitor::showOn(const QScreen& screen, const QColor& colour)
 
 void TfrmExpandMonitor::keyReleaseEvent(QKeyEvent* event)
 {
-    emit keyReleased(event->key(), event->modifiers());
+    // A held key repeats its release; only the real one is a command.
+    if (!event->isAutoRepeat())
+        emit keyReleased(event->key(), event->modifiers());
 }
 
 int extendedMonitorIndex(const QList<bool>& isPrimary)

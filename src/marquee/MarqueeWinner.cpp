@@ -325,7 +325,9 @@ void TfrmMarqueeWinner::captureBackdrop()
 
 void TfrmMarqueeWinner::keyReleaseEvent(QKeyEvent* event)
 {
-    emit keyReleased(event->key(), event->modifiers());
+    // A held key repeats its release; only the real one is a command.
+    if (!event->isAutoRepeat())
+        emit keyReleased(event->key(), event->modifiers());
     event->accept();
 }
 

@@ -139,6 +139,11 @@ TEST(ExpandMonitor, CoversTheMonitorAndPassesKeyReleasesOn)
     ASSERT_EQ(released.count(), 1);
     EXPECT_EQ(released.at(0).at(0).toInt(), int(Qt::Key_Space));
     EXPECT_EQ(released.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::ControlModifier);
+
+    // A held key repeats its release: that is no second command.
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&window, &repeated);
+    EXPECT_EQ(released.count(), 1);
 }
 
 TEST(TipWizard, PicturesAreMadeAnewOnEveryShowingAndTheHelpOpens)

@@ -220,6 +220,11 @@ TEST_F(MarqueeWindowTest, KeyReleasesGoToTheMainWindow)
     ASSERT_EQ(keys.count(), 1);
     EXPECT_EQ(keys.at(0).at(0).toInt(), int(Qt::Key_Space));
     EXPECT_EQ(keys.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+
+    // A held key repeats its release: that is no second command.
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(window.get(), &repeated);
+    EXPECT_EQ(keys.count(), 1);
 }
 
 TEST_F(MarqueeWindowTest, TheWholeWindowDragsWithTheMouse)
