@@ -44,7 +44,11 @@ QString MaskNumber(const QString& number, const NumberMask& mask)
 
 NumberMask numberMaskFromSettings()
 {
-    const TSettings& s = settings();
+    return numberMaskFrom(settings());
+}
+
+NumberMask numberMaskFrom(const TSettings& s)
+{
     NumberMask mask;
     mask.replaceEnabled = s.ReplaceEnabled;
     mask.replaceStart = s.ReplaceStart;

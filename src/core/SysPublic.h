@@ -11,6 +11,8 @@
 // ---- Number display ------------------------------------------------------------
 
 // Display masking of participant numbers. Positions are 1-based and inclusive.
+struct TSettings;
+
 struct NumberMask {
     bool replaceEnabled = false;
     int replaceStart = 0, replaceEnd = 0;
@@ -22,8 +24,9 @@ struct NumberMask {
 // Replaces, then cuts out, a range of characters. Characters, not bytes or UTF-16
 // units, are counted: a Chinese character (or any other) counts once.
 QString MaskNumber(const QString& number, const NumberMask& mask);
-// The mask the settings record describes.
+// The mask a settings record describes (the program's own, or a given one).
 NumberMask numberMaskFromSettings();
+NumberMask numberMaskFrom(const TSettings& settings);
 
 // Puts the index before the text in the given style (0 to 12), zero-padded to as many
 // digits as count has: count 120, index 7, style 2 gives "007. text".

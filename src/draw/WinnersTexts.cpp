@@ -6,23 +6,6 @@
 #include "draw/DrawOrder.h"
 #include "draw/DrawTexts.h"
 
-namespace {
-
-NumberMask maskOf(const TSettings& s)
-{
-    NumberMask mask;
-    mask.replaceEnabled = s.ReplaceEnabled;
-    mask.replaceStart = s.ReplaceStart;
-    mask.replaceEnd = s.ReplaceEnd;
-    mask.replaceChar = s.ReplaceChar;
-    mask.interceptEnabled = s.InterceptEnabled;
-    mask.interceptStart = s.InterceptStart;
-    mask.interceptEnd = s.InterceptEnd;
-    return mask;
-}
-
-} // namespace
-
 WinnersTexts WinnersTexts::build(Database& db, const TPrizeTable& prizes, const TSettings& settings,
                                  bool onlyLatest, bool preview)
 {
@@ -34,7 +17,7 @@ WinnersTexts WinnersTexts::build(Database& db, const TPrizeTable& prizes, const 
         sql += QStringLiteral(" LIMIT 10");
     Statement query = db.prepare(sql);
 
-    const NumberMask mask = maskOf(settings);
+    const NumberMask mask = numberMaskFrom(settings);
     WinnersTexts texts;
     for (int index : DrawOrder::sequence(prizes.size(), settings.LotteryOrder)) {
         const TPrize& prize = prizes[index];

@@ -22,19 +22,6 @@ bool allPrizesFinished(const TPrizeTable& prizes)
     return true;
 }
 
-NumberMask maskOf(const TSettings& s)
-{
-    NumberMask mask;
-    mask.replaceEnabled = s.ReplaceEnabled;
-    mask.replaceStart = s.ReplaceStart;
-    mask.replaceEnd = s.ReplaceEnd;
-    mask.replaceChar = s.ReplaceChar;
-    mask.interceptEnabled = s.InterceptEnabled;
-    mask.interceptStart = s.InterceptStart;
-    mask.interceptEnd = s.InterceptEnd;
-    return mask;
-}
-
 // PhotoPath keeps only the file-name part of the stored name; the folder is ours.
 QString photoIn(const QString& folder, const QString& storedName)
 {
@@ -59,7 +46,7 @@ MarqueeGroupRules marqueeRulesFromSettings(const TSettings& s, const TPrizeTable
     rules.sceneTextOption = s.SceneTextOption;
     rules.notFormat = s.WinnerListNotFormat;
     rules.recNo = s.WinnerListRecNo;
-    rules.mask = maskOf(s);
+    rules.mask = numberMaskFrom(s);
     rules.latestPrizeOnly = s.WinnerListKind == 1 || (s.WinnerListKind == 2 && !allPrizesFinished(prizes));
     rules.photoFolder = photoFolder;
     return rules;
