@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "db/Database.h"
+#include "draw/DrawOrder.h"
 
 #include <QFileInfo>
 
@@ -13,14 +14,6 @@ const char* const kWinnersOfPrize =
 const char* const kLatestPrizeOnly =
     " AND A.PrizeID = (SELECT PrizeID FROM Winners ORDER BY ID DESC LIMIT 1)";
 const char* const kRecordOrder = " ORDER BY A.ID";
-
-bool allPrizesFinished(const TPrizeTable& prizes)
-{
-    for (const TPrize& prize : prizes)
-        if (prize.Accumul < prize.Total)
-            return false;
-    return true;
-}
 
 // PhotoPath keeps only the file-name part of the stored name; the folder is ours.
 QString photoIn(const QString& folder, const QString& storedName)
@@ -47,7 +40,7 @@ MarqueeGroupRules marqueeRulesFromSettings(const TSettings& s, const TPrizeTable
     rules.notFormat = s.WinnerListNotFormat;
     rules.recNo = s.WinnerListRecNo;
     rules.mask = numberMaskFrom(s);
-    rules.latestPrizeOnly = s.WinnerListKind == 1 || (s.WinnerListKind == 2 && !allPrizesFinished(prizes));
+    rules.latestPrizeOnly = s.WinnerListKind == 1 || (s.WinnerListKind == 2 && !DrawOrder::allFinished(prizes));
     rules.photoFolder = photoFolder;
     return rules;
 }
