@@ -104,7 +104,7 @@ QString TAColorLights::DefaultText()
 }
 
 TAColorLights::TAColorLights(QWidget* parent)
-    : TATextControl(parent), m_colorItems(std::make_unique<TColorItems>(this)),
+    : TAAnimatedText<TATextControl>(parent), m_colorItems(std::make_unique<TColorItems>(this)),
       m_lightStyle(std::make_unique<TLightStyle>(this))
 {
     SetLoading(true);   // no frames while the defaults go in
@@ -350,46 +350,3 @@ void TAColorLights::RenderTo(QPainter& painter)
     painter.drawImage(0, 0, m_frame);
 }
 
-void TAColorLights::Paint(QPainter& painter)
-{
-    if (isVisible() && UserVisible()) {
-        FillBackground(painter);
-        if (Designing())
-            m_timer.stop();
-        if (!m_timer.isActive() || !isEnabled()) {
-            RenderTo(painter);
-            HideOverlay();
-        }
-    }
-    TATextControl::Paint(painter);
-}
-
-void TAColorLights::changeEvent(QEvent* event)
-{
-    TATextControl::changeEvent(event);
-    if (event->type() != QEvent::EnabledChange)
-        return;
-    if (isEnabled())
-        ContentChanged();
-    else
-        m_timer.stop();
-    update();
-}
-
-void TAColorLights::resizeEvent(QResizeEvent* event)
-{
-    TATextControl::resizeEvent(event);
-    ContentChanged();
-}
-
-void TAColorLights::showEvent(QShowEvent* event)
-{
-    TATextControl::showEvent(event);
-    ContentChanged();
-}
-
-void TAColorLights::hideEvent(QHideEvent* event)
-{
-    TATextControl::hideEvent(event);
-    m_timer.stop();
-}

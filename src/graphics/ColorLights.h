@@ -2,6 +2,7 @@
 
 #include "graphics/ColorItem.h"
 #include "graphics/ColorLightsTypes.h"
+#include "graphics/AnimatedText.h"
 #include "graphics/GDICtrlsLabels.h"
 #include "graphics/GDIEffect.h"
 
@@ -65,7 +66,7 @@ private:
 // A grid of glowing lights whose colours chase across it, like stage lights or a
 // signboard. Each tick builds a whole frame off screen and shows it through the
 // overlay, so the scene beneath is never repainted.
-class TAColorLights : public TATextControl {
+class TAColorLights : public TAAnimatedText<TATextControl> {
     Q_OBJECT
     Q_PROPERTY(int Cols READ Cols WRITE SetCols)
     Q_PROPERTY(int Rows READ Rows WRITE SetRows)
@@ -146,15 +147,10 @@ public:
 
     void ContentChanged() override;
     void RenderTo(QPainter& painter) override;
-    void Paint(QPainter& painter) override;
     void Loaded() override;
 
 protected:
     void FontChanged() override { ContentChanged(); }
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Sprite {
@@ -177,7 +173,6 @@ private:
     int m_transInterval = 300;
     bool m_onlyDisplayFrame = false;
 
-    QTimer m_timer;
     int m_phase = 0;
     int m_charIndex = 0;
     QImage m_frame;

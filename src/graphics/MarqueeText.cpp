@@ -11,7 +11,7 @@
 using namespace Marquee;
 
 TAMarqueeText::TAMarqueeText(QWidget* parent)
-    : TAEffectText(parent), m_lace(std::make_unique<TMarqueeLace>()),
+    : TAAnimatedText<TAEffectText>(parent), m_lace(std::make_unique<TMarqueeLace>()),
       m_systemClock(std::make_unique<SystemClock>())
 {
     SetLoading(true);   // no strip while the defaults go in
@@ -223,46 +223,3 @@ void TAMarqueeText::Loaded()
     ContentChanged();
 }
 
-void TAMarqueeText::Paint(QPainter& painter)
-{
-    if (isVisible() && UserVisible()) {
-        FillBackground(painter);
-        if (Designing())
-            m_timer.stop();
-        if (!m_timer.isActive() || !isEnabled()) {
-            RenderTo(painter);
-            HideOverlay();
-        }
-    }
-    TAEffectText::Paint(painter);
-}
-
-void TAMarqueeText::changeEvent(QEvent* event)
-{
-    TAEffectText::changeEvent(event);
-    if (event->type() != QEvent::EnabledChange)
-        return;
-    if (isEnabled())
-        ContentChanged();
-    else
-        m_timer.stop();
-    update();
-}
-
-void TAMarqueeText::resizeEvent(QResizeEvent* event)
-{
-    TAEffectText::resizeEvent(event);
-    ContentChanged();
-}
-
-void TAMarqueeText::showEvent(QShowEvent* event)
-{
-    TAEffectText::showEvent(event);
-    ContentChanged();
-}
-
-void TAMarqueeText::hideEvent(QHideEvent* event)
-{
-    TAEffectText::hideEvent(event);
-    m_timer.stop();
-}

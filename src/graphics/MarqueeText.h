@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/AnimatedText.h"
 #include "graphics/GDICtrlsLabels.h"
 #include "graphics/MarqueeLace.h"
 #include "graphics/MarqueeScroll.h"
@@ -14,7 +15,7 @@ class Clock;
 // The scene's scrolling text: the caption with its effect, scrolling continuously, page
 // by page or back and forth inside a running dashed lace. The caption is drawn once
 // into a strip with blank margins; a tick copies one window of it and draws the lace.
-class TAMarqueeText : public TAEffectText {
+class TAMarqueeText : public TAAnimatedText<TAEffectText> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
@@ -87,14 +88,7 @@ public:
 
     void ContentChanged() override;
     void RenderTo(QPainter& painter) override;
-    void Paint(QPainter& painter) override;
     void Loaded() override;
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // The font fitted to 80 % of the inner height unless the control sizes itself.
@@ -111,7 +105,6 @@ private:
     int m_step = 1;
     std::unique_ptr<TMarqueeLace> m_lace;
 
-    QTimer m_timer;
     const Clock* m_clock = nullptr;
     std::unique_ptr<Clock> m_systemClock;
     bool m_prepared = false;
