@@ -9,6 +9,7 @@
 #include "core/SysPublicModule.h"
 #include "db/DbError.h"
 #include "db/DrawDatabase.h"
+#include "db/Statement.h"
 #include "draw/SampleTask.h"
 #include "draw/SceneForm.h"
 #include "mainwin/Main.h"
@@ -84,6 +85,25 @@ private:
     bool m_ok = true;
 };
 
+// What the whole task left behind: each prize's valid winners in the database against its
+// total, and the history file. True when every prize was drawn in full and logged.
+bool reportRecords(const QList<TPrize>& prizes)
+{
+    bool complete = !prizes.isEmpty();
+    for (int i = 0; i < prizes.size(); ++i) {
+        Statement count = drawDatabase().connection().prepare(
+            QStringLiteral("SELECT COUNT(*) FROM Winners WHERE PrizeID = :p AND Invalid = 0"));
+        count.bind(":p", i);
+        const int winners = count.step() ? count.columnInt(0) : -1;
+        say(QStringLiteral("%1: %2 of %3 winners recorded").arg(prizes[i].Name).arg(winners).arg(prizes[i].Total));
+        complete = complete && winners == prizes[i].Total;
+    }
+    QFile history(appFolders().historyFile());
+    const QByteArray log = history.open(QIODevice::ReadOnly) ? history.readAll() : QByteArray();
+    say(QStringLiteral("History.txt: %1 bytes, %2 lines").arg(log.size()).arg(log.count("\r\n")));
+    return complete && !log.isEmpty();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,8 +168,9 @@ int main(int argc, char** argv)
         }
         run(3000);
         shots.shoot(QStringLiteral("05-credits.png"));
+        const bool recorded = reportRecords(module.prizes());
         shell.shutDown();
-        return shots.ok() ? 0 : 1;
+        return shots.ok() && recorded ? 0 : 1;
     } catch (const IniError& e) {
         say(e.message());
     } catch (const FileError& e) {
