@@ -10,8 +10,6 @@
 #include "core/Settings.h"
 #include "core/SysPublic.h"
 #include "db/DrawDatabase.h"
-#include "db/Statement.h"
-#include "db/Transaction.h"
 #include "draw/DrawStatus.h"
 #include "graphics/SceneClasses.h"
 #include "mainwin/AccessGate.h"
@@ -23,6 +21,8 @@
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
 #include "rtti/ComponentClassRegistry.h"
+
+#include "../support/TaskRows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -122,26 +122,8 @@ protected:
         return prizes.last();
     }
 
-    void addUsers(int count)
-    {
-        Database& db = database.connection();
-        Transaction t = db.transaction();
-        Statement insert = db.prepare(QStringLiteral("INSERT INTO Users (Number, Group_ID) VALUES (:n, 1)"));
-        for (int i = 1; i <= count; ++i) {
-            insert.bind(":n", QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')));
-            insert.run();
-            insert.reset();
-        }
-        t.commit();
-    }
-
-    int winnerCount(int prizeId)
-    {
-        Statement q = database.connection().prepare(
-            QStringLiteral("SELECT COUNT(*) FROM Winners WHERE PrizeID = :p"));
-        q.bind(":p", prizeId);
-        return q.step() ? q.columnInt(0) : -1;
-    }
+    void addUsers(int count) { TaskRows::addUsers(database.connection(), count); }
+    int winnerCount(int prizeId) { return TaskRows::winnerCount(database.connection(), prizeId); }
 
     // A key released on the window, as the platform delivers it.
     void release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
