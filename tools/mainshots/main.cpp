@@ -1,7 +1,8 @@
 // Screenshots of the running program: the ready scene with the bottom bar, the task
 // menu, a roll, a stopped round and the winner credits. The program starts as it does
 // for the operator, on a copy of the staged application folder, so nothing of the
-// build's own folder changes.
+// build's own folder changes. The operator's keys reach it through the X server, and the
+// whole task is drawn to the credits; the tool fails unless every prize ends up recorded.
 
 #include "core/AppFolders.h"
 #include "core/FileError.h"
@@ -17,6 +18,8 @@
 #include "media/OfflineAudioOutput.h"
 #include "platform/RandomSource.h"
 #include "scene/GLSceneObject.h"
+
+#include "XKeyboard.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -136,36 +139,50 @@ int main(int argc, char** argv)
         if (!shell.showAndLogin())
             return 1;
         TfrmMain& window = shell.mainWindow();
+        XKeyboard keyboard;
+        if (!keyboard.available()) {
+            say(QStringLiteral("needs an X display with the XTEST extension (run it through scripts/xvfb-shots)"));
+            return 1;
+        }
+        int strokes = 0;
+        const auto press = [&](XKeyboard::Key key) {
+            keyboard.type(key);
+            ++strokes;
+        };
+        window.activateWindow();
         Shooter shots(outFolder);
         run(1500);
 
-        window.runCommand(MainCommand::OpenTask);
+        press(XKeyboard::Key::CtrlO);
         shots.shoot(QStringLiteral("01-ready.png"));
 
         window.setTaskMenuVisible(true);
         shots.shoot(QStringLiteral("02-task-menu.png"));
         window.setTaskMenuVisible(false);
 
-        window.handleKeyRelease(Qt::Key_Space, Qt::NoModifier);
+        press(XKeyboard::Key::Space);
         run(1200);
         shots.shoot(QStringLiteral("03-rolling.png"));
-        window.handleKeyRelease(Qt::Key_Space, Qt::NoModifier);
+        press(XKeyboard::Key::Space);
         run(800);
         shots.shoot(QStringLiteral("04-stopped.png"));
 
+        // Space through every round; Escape closes the credits between prizes, Ctrl+O opens
+        // the task again.
         TSceneObject& scene = window.scene();
-        for (int step = 0; step < 300; ++step) {
+        while (strokes < 300) {
             if (scene.winnerWindowVisible()) {
                 if (scene.engine().allFinished())
                     break;
-                window.handleKeyRelease(Qt::Key_Escape, Qt::NoModifier);
+                press(XKeyboard::Key::Escape);
             } else if (!scene.sceneShown()) {
-                window.runCommand(MainCommand::OpenTask);
+                press(XKeyboard::Key::CtrlO);
             } else {
-                window.handleKeyRelease(Qt::Key_Space, Qt::NoModifier);
+                press(XKeyboard::Key::Space);
             }
-            run(scene.state() == DrawState::Rolling ? 300 : 100);
+            run(scene.state() == DrawState::Rolling ? 300 : 150);
         }
+        say(QStringLiteral("%1 key strokes").arg(strokes));
         run(3000);
         shots.shoot(QStringLiteral("05-credits.png"));
         const bool recorded = reportRecords(module.prizes());
