@@ -3,9 +3,6 @@
 #include "core/AppFolders.h"
 #include "core/Settings.h"
 #include "core/SysPublic.h"
-#include "db/DrawDatabase.h"
-
-#include <QFile>
 
 #include <cstdio>
 
@@ -20,11 +17,7 @@ TfrmPublic* frmPublic()
 
 QString TfrmPublic::cipherKeyText()
 {
-    QFile file(appFolders().appFolder() + QStringLiteral("sortivo.key"));
-    if (!file.open(QIODevice::ReadOnly))
-        return kDefaultCipherKey;
-    const QString key = QString::fromUtf8(file.readLine()).trimmed();
-    return key.isEmpty() ? kDefaultCipherKey : key;
+    return TaskStores::cipherKeyText(appFolders());
 }
 
 TfrmPublic::TfrmPublic(std::unique_ptr<AudioOutput> audioOutput)
@@ -38,17 +31,9 @@ TfrmPublic::TfrmPublic(std::unique_ptr<AudioOutput> audioOutput)
     m_player->SetEqualizerEnabled(true);
     StartShell();
 
-    const QString key = cipherKeyText();
-    const AppFolders& folders = appFolders();
-    m_sortivo = std::make_unique<TIniFileEx>(folders.sortivoIniFile(), key);
-    m_config = std::make_unique<TIniFileEx>(folders.configFile(), key);
-    m_prizes = std::make_unique<TIniFileEx>(folders.prizesFile(), key);
-    loadSettings(settings(), *m_config, *m_sortivo);
-    loadPrizes(*m_prizes, m_prizeTable, shellState().designationIndex);
+    m_stores = std::make_unique<TaskStores>(appFolders());
     m_player->EffectsFromString(settings().SoundEffect);
     m_player->SetVolume(float(settings().SoundVolume));
-
-    drawDatabase().open(folders.databaseFile());
     g_module = this;
 }
 
@@ -56,7 +41,7 @@ TfrmPublic::~TfrmPublic()
 {
     if (g_module == this)
         g_module = nullptr;
-    drawDatabase().close();
+    m_stores.reset();
     m_player->Stop();
 }
 
@@ -65,14 +50,14 @@ void TfrmPublic::shutDown()
     // Both files are attempted; the first failure is reported after the second try.
     std::exception_ptr failure;
     try {
-        m_prizes->updateFile();
+        m_stores->savePrizes();
     } catch (const IniError&) {
         failure = std::current_exception();
     }
     settings().SoundVolume = m_player->Volume();
     settings().SoundEffect = m_player->EffectsToString();
     try {
-        saveSettings(settings(), *m_config, *m_sortivo);
+        m_stores->saveSettings();
     } catch (const IniError&) {
         if (!failure)
             failure = std::current_exception();

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "core/IniFilesEx.h"
-#include "core/PrizeFile.h"
+#include "core/TaskStores.h"
 #include "media/BassPlayer.h"
 
 #include <QString>
 
 #include <memory>
 
-// The shared data module: owns, for the whole run, the three enciphered stores, the
-// prize table, the draw database connection and the one audio player, and loads and
-// saves them in the start-up and shut-down order of the program. No window lives here.
+// The shared data module: owns, for the whole run, the task's stores (settings, prize
+// table, draw database) and the one audio player, and loads and saves them in the
+// start-up and shut-down order of the program. No window lives here.
 class TfrmPublic {
 public:
     // Runs the start-up steps against the application folder already set in
@@ -23,10 +22,11 @@ public:
     TfrmPublic(const TfrmPublic&) = delete;
     TfrmPublic& operator=(const TfrmPublic&) = delete;
 
-    TIniFileEx& configStore() { return *m_config; }
-    TIniFileEx& sortivoStore() { return *m_sortivo; }
-    TIniFileEx& prizeStore() { return *m_prizes; }
-    TPrizeTable& prizes() { return m_prizeTable; }
+    TaskStores& stores() { return *m_stores; }
+    TIniFileEx& configStore() { return m_stores->configStore(); }
+    TIniFileEx& sortivoStore() { return m_stores->sortivoStore(); }
+    TIniFileEx& prizeStore() { return m_stores->prizeStore(); }
+    TPrizeTable& prizes() { return m_stores->prizes(); }
     TBassPlay& player() { return *m_player; }
 
     // Writes "prizes.cfg" as its store stands, then the settings with the player's
@@ -34,16 +34,12 @@ public:
     // is still attempted first).
     void shutDown();
 
-    // The key text of the settings cipher: the first line of "sortivo.key" in the
-    // application folder when that file exists, else the installation default.
+    // The key text of the settings cipher of this run's application folder.
     static QString cipherKeyText();
 
 private:
     std::unique_ptr<TBassPlay> m_player;
-    std::unique_ptr<TIniFileEx> m_sortivo;
-    std::unique_ptr<TIniFileEx> m_config;
-    std::unique_ptr<TIniFileEx> m_prizes;
-    TPrizeTable m_prizeTable;
+    std::unique_ptr<TaskStores> m_stores;
 };
 
 // The module of this run (null before start-up and after shut-down).

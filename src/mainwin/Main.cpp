@@ -69,10 +69,12 @@ struct TfrmMain::PlayerState {
     PlayerPlaybackState state;
 };
 
-bool TfrmMain::isCommandAvailable(MainCommand command)
+namespace {
+
+// Commands that open a window of another subsystem.
+bool opensWindow(MainCommand command)
 {
     switch (command) {
-    // Their windows are not part of the program yet.
     case MainCommand::NewTask:
     case MainCommand::AddedLottery:
     case MainCommand::AddTempPrize:
@@ -84,10 +86,46 @@ bool TfrmMain::isCommandAvailable(MainCommand command)
     case MainCommand::WinningListEdit:
     case MainCommand::ShowPlayer:
     case MainCommand::MusicOpen:
-        return false;
-    default:
         return true;
+    default:
+        return false;
     }
+}
+
+} // namespace
+
+bool TfrmMain::isCommandAvailable(MainCommand command) const
+{
+    return !opensWindow(command) || m_commandWindows.count(command) > 0;
+}
+
+void TfrmMain::setCommandWindow(MainCommand command, std::function<void()> open)
+{
+    if (!opensWindow(command))
+        return;
+    if (open)
+        m_commandWindows[command] = std::move(open);
+    else
+        m_commandWindows.erase(command);
+    refreshCommandAvailability();
+}
+
+void TfrmMain::refreshCommandAvailability()
+{
+    for (MainCommand c : {MainCommand::NewTask, MainCommand::AddedLottery, MainCommand::Setup,
+                          MainCommand::UserListEdit, MainCommand::WinningListEdit})
+        m_taskMenu->setCommandEnabled(c, isCommandAvailable(c));
+    const std::pair<TAButton*, MainCommand> buttons[] = {
+        {m_bar->btUndo, MainCommand::UndoWinners},
+        {m_bar->btPrint, MainCommand::PrintWinners},
+        {m_bar->btAddItem, MainCommand::AddTempPrize},
+        {m_bar->btInvalid, MainCommand::InvalidWinners},
+        {m_bar->btPlayer, MainCommand::ShowPlayer}};
+    for (const auto& [button, command] : buttons)
+        greyOut(button, isCommandAvailable(command));
+    for (QAction* action : m_barMenu->actions())
+        if (action->data().isValid())
+            action->setEnabled(isCommandAvailable(MainCommand(action->data().toInt())));
 }
 
 TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
@@ -132,12 +170,7 @@ TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
     m_barMenu->setObjectName(QStringLiteral("PopupMenu2"));
     buildBarMenu();
 
-    for (MainCommand c : {MainCommand::NewTask, MainCommand::AddedLottery, MainCommand::Setup,
-                          MainCommand::UserListEdit, MainCommand::WinningListEdit})
-        m_taskMenu->setCommandEnabled(c, isCommandAvailable(c));
-    for (TAButton* b : {m_bar->btUndo, m_bar->btPrint, m_bar->btAddItem, m_bar->btInvalid,
-                        m_bar->btPlayer})
-        greyOut(b, false);
+    refreshCommandAvailability();
 
     MarqueeContext marquee{settings, m_ctx.draw.prizes, m_ctx.draw.db, m_ctx.draw.folders,
                            m_ctx.player};
@@ -432,6 +465,7 @@ void TfrmMain::runCommand(MainCommand command)
     case MainCommand::UndoWinners:
     case MainCommand::PrintWinners:
     case MainCommand::InvalidWinners:
+        m_commandWindows.at(command)();
         break;
     }
 }

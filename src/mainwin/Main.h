@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class AccessGate;
@@ -46,10 +47,13 @@ public:
     // Covers the whole screen, without a border, and shows.
     void showFullScreenNow();
 
-    // The window's commands; unavailable ones (their windows are not part of the
-    // program yet) do nothing.
+    // The window's commands; unavailable ones (a window command whose window was not
+    // given) are greyed and do nothing.
     void runCommand(MainCommand command);
-    static bool isCommandAvailable(MainCommand command);
+    bool isCommandAvailable(MainCommand command) const;
+    // Gives the window that a command opens (the list manager, the prize dialog, ...);
+    // the command's menu items and bar button become available.
+    void setCommandWindow(MainCommand command, std::function<void()> open);
     // One key release with its shift state (also from the winner and monitor windows).
     void handleKeyRelease(int key, Qt::KeyboardModifiers modifiers);
 
@@ -84,6 +88,7 @@ protected:
 
 private:
     void buildBarMenu();
+    void refreshCommandAvailability();
     void connectBar();
     void connectScene();
     void arrangeWindow();
@@ -127,5 +132,6 @@ private:
     struct PlayerState;
     std::unique_ptr<PlayerState> m_playerState;
     std::function<void()> m_closeSplash;
+    std::map<MainCommand, std::function<void()>> m_commandWindows;
     bool m_updatingVolume = false;
 };

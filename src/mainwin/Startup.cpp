@@ -19,6 +19,7 @@
 #include "draw/DrawStatus.h"
 #include "graphics/SceneClasses.h"
 #include "mainwin/AccessGate.h"
+#include "mainwin/CommandWindows.h"
 #include "mainwin/Main.h"
 #include "media/AudioOutput.h"
 #include "platform/Clock.h"
@@ -47,6 +48,7 @@ struct ProgramShell::Parts {
     std::unique_ptr<TfrmCheckPassword> checkPassword;
     std::unique_ptr<DialogAccessGate> access;
     std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<CommandWindows> commandWindows;
 
     ~Parts() { unregisterClasses(); }
 
@@ -84,6 +86,7 @@ ProgramShell::ProgramShell(std::unique_ptr<AudioOutput> audioOutput) : d(std::ma
     MainWindowContext context{draw, &module.player(), *d->access, [this] { d->tips.hide(); }};
     d->main = std::make_unique<TfrmMain>(context);
     d->main->setSplashCloser([this] { d->logo->hide(); });
+    d->commandWindows = std::make_unique<CommandWindows>(*d->main, module, draw);
 
     d->logo->hide();
 }
@@ -123,6 +126,7 @@ void ProgramShell::shutDown()
         return;
     m_shutDown = true;
     // The windows first: they hold the scene and its controls.
+    d->commandWindows.reset();
     d->main.reset();
     d->logo.reset();
     d->unregisterClasses();

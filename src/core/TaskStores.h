@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/AppFolders.h"
+#include "core/IniFilesEx.h"
+#include "core/PrizeFile.h"
+
+#include <QString>
+
+#include <memory>
+
+// A task on disk: the two enciphered settings files and the prize file, read into the
+// process-wide settings record and into a prize table, and the draw database opened.
+// The program's shared module and the command-line companion both open a task this way.
+class TaskStores {
+public:
+    // Reads every store of the folder's task and opens its database. Throws IniError,
+    // FileError or DbError with the message for the operator; nothing on disk is changed
+    // then.
+    explicit TaskStores(const AppFolders& folders);
+    ~TaskStores();
+
+    TaskStores(const TaskStores&) = delete;
+    TaskStores& operator=(const TaskStores&) = delete;
+
+    TIniFileEx& configStore() { return *m_config; }
+    TIniFileEx& sortivoStore() { return *m_sortivo; }
+    TIniFileEx& prizeStore() { return *m_prizes; }
+    TPrizeTable& prizes() { return m_prizeTable; }
+
+    // Writes "prizes.cfg" as its store stands. Throws IniError.
+    void savePrizes();
+    // Writes both settings files from the settings record. Throws IniError.
+    void saveSettings();
+
+    // The key text of the settings cipher: the first line of "sortivo.key" in the
+    // application folder when that file exists, else the installation default.
+    static QString cipherKeyText(const AppFolders& folders);
+
+private:
+    std::unique_ptr<TIniFileEx> m_sortivo;
+    std::unique_ptr<TIniFileEx> m_config;
+    std::unique_ptr<TIniFileEx> m_prizes;
+    TPrizeTable m_prizeTable;
+};
