@@ -189,6 +189,7 @@ protected:
     FakeClock clock;
     FakeKeyboardState keyboard;
     ScriptedPrompts prompts;
+    Prompts* promptsInUse = nullptr;    // another fake for the engine; null: `prompts`
     FakeDisplay display;
     FakeSurface surface;
     std::unique_ptr<TSceneForm> form;
@@ -210,7 +211,7 @@ protected:
     {
         if (!form) {
             DrawContext context{settings, prizes, *prizeStore, db(), shell, status, appFolders(),
-                                random, clock, keyboard, prompts};
+                                random, clock, keyboard, promptsInUse ? *promptsInUse : prompts};
             form = std::make_unique<TSceneForm>(context, display, surface);
             surface.onShowWinnerWindow = [this] { form->closeScene(); };
         }
