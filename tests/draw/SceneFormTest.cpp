@@ -750,7 +750,7 @@ TEST_F(SceneFormTest, UnreadableQuotaRulesAreToldOnceWhenThePrizeIsSelected)
     addUsers(4, 1, 3, QStringLiteral("Z"));
     settings.LotteryOrder = 1;
     ASSERT_TRUE(engine().openTask());
-    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("InfoBox:")
+    ASSERT_EQ(prompts.calls, QStringList{QStringLiteral("InfoBox:")
                                          + DrawTexts::unreadableRulesMessage(QStringLiteral("一等奖"),
                                                                              {QStringLiteral("00000003XX020001"),
                                                                               QStringLiteral("12")})});
