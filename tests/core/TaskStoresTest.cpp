@@ -137,6 +137,22 @@ TEST_F(TaskStoresTest, AStoreThatDoesNotDecipherStopsTheOpeningAndChangesNothing
     }
 }
 
+// A key file that is there but cannot be read must not fall back to the default key
+// (the stores would read as empty and a fresh task would be written over them).
+TEST_F(TaskStoresTest, AKeyFileThatCannotBeReadStopsTheOpening)
+{
+    ASSERT_TRUE(QDir().mkpath(keyFile()));   // a folder: no text can be read from it
+    try {
+        TaskStores stores(folders);
+        ADD_FAILURE() << "the task opened";
+    } catch (const IniError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("无法读取密钥文件 \"") + QDir::toNativeSeparators(keyFile())))
+            << e.what();
+    }
+    EXPECT_FALSE(drawDatabase().isOpen());
+    EXPECT_FALSE(QFile::exists(folders.databaseFile()));
+}
+
 // A round's winners are committed before its count reaches the prize file; a crash in
 // between leaves the count behind (an undo's crash, ahead). Opening the task sets each
 // count to the places drawn in normal draws, void ones included, and logs it.
