@@ -186,6 +186,7 @@ protected:
     ShellState shell;
     TDrawStatus status;
     SeededRandomSource random{20240102};
+    RandomSource* randomInUse = nullptr;   // another source for the engine; null: `random`
     FakeClock clock;
     FakeKeyboardState keyboard;
     ScriptedPrompts prompts;
@@ -211,7 +212,8 @@ protected:
     {
         if (!form) {
             DrawContext context{settings, prizes, *prizeStore, db(), shell, status, appFolders(),
-                                random, clock, keyboard, promptsInUse ? *promptsInUse : prompts};
+                                randomInUse ? *randomInUse : random, clock, keyboard,
+                                promptsInUse ? *promptsInUse : prompts};
             form = std::make_unique<TSceneForm>(context, display, surface);
             surface.onShowWinnerWindow = [this] { form->closeScene(); };
         }

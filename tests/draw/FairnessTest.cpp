@@ -142,6 +142,25 @@ TEST(Fairness, EveryCandidateIsEquallyLikelyAtEveryPositionOfALoad)
     EXPECT_GT(tableStatistic(table(true), expected), chiSquareBound((n - 1) * (n - 1)));
 }
 
+// Each statistic as a fraction of the bound a fair draw exceeds with probability 0.001.
+struct EngineStatistics {
+    double roundOne = 0, roundTwo = 0, firstPlace = 0, roundOneSets = 0;
+
+    bool anyOverBound() const { return roundOne > 1 || roundTwo > 1 || firstPlace > 1 || roundOneSets > 1; }
+};
+
+// One time in four this source gives a value that every bound up to ten divides, so
+// the lowest result of a bounded draw comes out too often: a bias an engine's use of
+// its randomness could have.
+class SkewedSource final : public RandomSource {
+public:
+    void reseed() override {}
+    std::uint64_t next() override { return (m_inner.next() & 3) == 0 ? 2520ull * 1000000 : m_inner.next(); }
+
+private:
+    SeededRandomSource m_inner{31};
+};
+
 // Whole tasks through the engine itself (its load of the candidate set from the
 // database, its walk, its shuffle of the shown entries, its recording): a prize of two
 // rounds of three over ten participants, stopped after one to four refreshes. Worked
@@ -173,10 +192,33 @@ protected:
         database.close();
     }
 
+    // Runs `tasks` whole tasks and measures them.
+    void run(int tasks, EngineStatistics& out);
+
     std::optional<QTemporaryDir> memoryDir;
 };
 
 TEST_F(EngineFairness, EveryParticipantIsEquallyLikelyAmongEachRoundsWinners)
+{
+    EngineStatistics fair;
+    run(2400, fair);
+    EXPECT_LT(fair.roundOne, 1.0);
+    EXPECT_LT(fair.roundTwo, 1.0);
+    EXPECT_LT(fair.firstPlace, 1.0);
+    EXPECT_LT(fair.roundOneSets, 1.0);
+}
+
+TEST_F(EngineFairness, TheSameStatisticsCatchAnEngineWithSkewedRandomness)
+{
+    SkewedSource skewed;
+    randomInUse = &skewed;
+    EngineStatistics biased;
+    run(2400, biased);
+    EXPECT_TRUE(biased.anyOverBound()) << biased.roundOne << " " << biased.roundTwo << " " << biased.firstPlace
+                                       << " " << biased.roundOneSets;
+}
+
+void EngineFairness::run(int tasks, EngineStatistics& out)
 {
     db().exec(QStringLiteral("PRAGMA synchronous = OFF"));
     settings.StartMusic.clear();
@@ -184,7 +226,7 @@ TEST_F(EngineFairness, EveryParticipantIsEquallyLikelyAmongEachRoundsWinners)
     settings.EachWinningOnce = true;
     addPrize(QStringLiteral("奖"), 6, 3);
     const QStringList numbers = addUsers(10);
-    const int n = 10, tasks = 2400;
+    const int n = 10;
 
     std::vector<std::vector<double>> wins(2, std::vector<double>(n));
     std::vector<double> firstPlace(n);
@@ -219,14 +261,14 @@ TEST_F(EngineFairness, EveryParticipantIsEquallyLikelyAmongEachRoundsWinners)
         ASSERT_EQ(QSet<QString>(all.begin(), all.end()).size(), 6) << "no one wins twice";
     }
     const double expected = tasks * 3.0 / n;
-    EXPECT_LT(chiSquare(wins[0], expected), chiSquareBound(n - 1));
-    EXPECT_LT(chiSquare(wins[1], expected), chiSquareBound(n - 1));
-    EXPECT_LT(chiSquare(firstPlace, tasks / double(n)), chiSquareBound(n - 1));
+    out.roundOne = chiSquare(wins[0], expected) / chiSquareBound(n - 1);
+    out.roundTwo = chiSquare(wins[1], expected) / chiSquareBound(n - 1);
+    out.firstPlace = chiSquare(firstPlace, tasks / double(n)) / chiSquareBound(n - 1);
     std::vector<double> sets;
     for (const auto& [set, count] : firstRoundSets)
         sets.push_back(count);
     sets.resize(120);   // sets never drawn count as 0
-    EXPECT_LT(chiSquare(sets, tasks / 120.0), chiSquareBound(119));
+    out.roundOneSets = chiSquare(sets, tasks / 120.0) / chiSquareBound(119);
 }
 
 TEST(Fairness, DistributionPicksTakeEveryRowOfTheZoneEquallyOften)
