@@ -12,7 +12,7 @@ namespace {
 // Record types.
 constexpr quint16 kBof = 0x0809, kEof = 0x000A, kCodePage = 0x0042, kWindow1 = 0x003D,
                   kFont = 0x0031, kXf = 0x00E0, kStyle = 0x0293, kBoundSheet = 0x0085,
-                  kDimensions = 0x0200, kWindow2 = 0x023E, kNumber = 0x0203, kLabel = 0x0204,
+                  kDimensions = 0x0200, kWindow2 = 0x023E, kNumber = 0x0203, kLabelSst = 0x00FD, kSst = 0x00FC,
                   kContinue = 0x003C;
 constexpr int kMaxRecordData = 8224;
 constexpr quint16 kCellXf = 15;  // the first cell format after the 15 style formats
@@ -111,24 +111,51 @@ void BiffWriter::addNumber(int row, int column, double value)
 
 void BiffWriter::addText(int row, int column, const QString& text)
 {
-    // Uncompressed UTF-16; what does not fit the record goes on in CONTINUE records, each
-    // starting again with the option byte.
-    Bytes head;
-    head.u16(quint16(row)).u16(quint16(column)).u16(kCellXf).u16(quint16(text.size())).u8(1);
-    qsizetype done = 0;
-    const qsizetype first = std::min<qsizetype>(text.size(), (kMaxRecordData - head.data.size()) / 2);
-    Bytes body;
-    body.data = head.data;
-    body.utf16(text.left(first));
-    record(m_cells, kLabel, body.data);
-    done = first;
-    while (done < text.size()) {
-        const qsizetype part = std::min<qsizetype>(text.size() - done, (kMaxRecordData - 1) / 2);
-        Bytes more;
-        more.u8(1).utf16(text.mid(done, part));
-        record(m_cells, kContinue, more.data);
-        done += part;
+    // Texts live in the shared string table; the cell names its index.
+    auto it = m_stringIndex.constFind(text);
+    if (it == m_stringIndex.cend()) {
+        it = m_stringIndex.insert(text, quint32(m_strings.size()));
+        m_strings << text;
     }
+    ++m_stringRefs;
+    Bytes b;
+    b.u16(quint16(row)).u16(quint16(column)).u16(kCellXf).u32(*it);
+    record(m_cells, kLabelSst, b.data);
+}
+
+QByteArray BiffWriter::sharedStrings() const
+{
+    // What does not fit one record goes on in CONTINUE records. A string's header is never
+    // split; a string's characters may be, and the continuation then starts with the
+    // option byte again.
+    QByteArray out;
+    Bytes current;
+    current.u32(m_stringRefs).u32(quint32(m_strings.size()));
+    quint16 type = kSst;
+    auto flush = [&] {
+        record(out, type, current.data);
+        current.data.clear();
+        type = kContinue;
+    };
+    for (const QString& s : m_strings) {
+        if (current.data.size() + 3 + 2 > kMaxRecordData)
+            flush();
+        current.u16(quint16(s.size())).u8(1);
+        qsizetype done = 0;
+        while (done < s.size()) {
+            qsizetype room = (kMaxRecordData - current.data.size()) / 2;
+            if (room == 0) {
+                flush();
+                current.u8(1);
+                room = (kMaxRecordData - 1) / 2;
+            }
+            const qsizetype n = std::min(room, s.size() - done);
+            current.utf16(s.mid(done, n));
+            done += n;
+        }
+    }
+    flush();
+    return out;
 }
 
 QByteArray BiffWriter::finish()
@@ -148,6 +175,7 @@ QByteArray BiffWriter::finish()
     sheet.u32(0).u8(0).u8(0).u8(quint8(m_sheetName.size())).u8(1).utf16(m_sheetName);
     const int boundSheetAt = int(globals.size()) + 4;
     record(globals, kBoundSheet, sheet.data);
+    globals += sharedStrings();
     record(globals, kEof, {});
     qToLittleEndian(quint32(globals.size()), globals.data() + boundSheetAt);
 

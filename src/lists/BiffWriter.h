@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,9 +23,13 @@ public:
 private:
     void addText(int row, int column, const QString& text);
     void addNumber(int row, int column, double value);
+    QByteArray sharedStrings() const;
 
     QString m_sheetName;
     QByteArray m_cells;
     int m_rows = 0;
     int m_columns = 0;
+    QStringList m_strings;
+    QHash<QString, quint32> m_stringIndex;
+    quint32 m_stringRefs = 0;
 };

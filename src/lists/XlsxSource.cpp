@@ -119,6 +119,26 @@ bool isDateFormatId(int id)
         || (id >= 50 && id <= 58);
 }
 
+// Characters XML cannot carry are written "_xHHHH_" (a carriage return "_x000D_"); a
+// literal "_x" sequence is itself escaped as "_x005F_x".
+QString unescapeText(const QString& text)
+{
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString out;
+    qsizetype last = 0;
+    auto it = escape.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += QChar(char16_t(m.captured(1).toUShort(nullptr, 16)));
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
 // Texts of a string item (<si> or <is>): its <t> texts in order, phonetic runs left out.
 QString readStringItem(QXmlStreamReader& xml)
 {
@@ -131,7 +151,7 @@ QString readStringItem(QXmlStreamReader& xml)
             if (xml.name() == QLatin1String("rPh"))
                 ++phonetic;
             else if (xml.name() == QLatin1String("t") && phonetic == 0)
-                text += xml.readElementText();
+                text += unescapeText(xml.readElementText());
         } else if (token == QXmlStreamReader::EndElement) {
             if (xml.name() == QLatin1String("rPh"))
                 --phonetic;
@@ -286,7 +306,7 @@ private:
             return ok && index >= 0 && index < qsizetype(m_strings.size()) ? m_strings[size_t(index)] : QString();
         }
         if (type == QLatin1String("str"))
-            return value;
+            return unescapeText(value);
         if (type == QLatin1String("b"))
             return CellText::ofBool(value.trimmed() == QLatin1String("1"));
         if (type == QLatin1String("e"))
