@@ -94,3 +94,37 @@ inline void writeWorkbook(const QString& fileName,
     }
     ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
 }
+
+#include <minizip/zip.h>
+
+// A zip file of the given parts, for workbooks written by hand (what no writer makes:
+// huge cells, bombs, odd layouts).
+inline void writeZip(const QString& fileName, const std::vector<std::pair<QString, QByteArray>>& parts)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(fileName).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [name, data] : parts) {
+        zip_fileinfo info{};
+        ASSERT_EQ(zipOpenNewFileInZip64(zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0,
+                                        nullptr, Z_DEFLATED, 9, 1), ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+// The parts of a one-sheet workbook whose sheet XML is `sheetData` (rows of <row>).
+inline std::vector<std::pair<QString, QByteArray>> handmadeWorkbook(const QByteArray& sheetData)
+{
+    return {
+        {QStringLiteral("_rels/.rels"),
+         R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
+        {QStringLiteral("xl/workbook.xml"),
+         R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"),
+         R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+             + sheetData + "</sheetData></worksheet>"},
+    };
+}
