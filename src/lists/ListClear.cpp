@@ -22,8 +22,12 @@ Outcome clearRecords(DrawDatabase& drawDb, const Request& request, const QString
 
     // The same condition picks the photos and the rows to delete. With one list only,
     // "all" empties the table: every record then belongs to that list.
-    Statement lists = db.prepare(QStringLiteral("SELECT count(*) FROM [Group]"));
-    const bool severalLists = lists.step() && lists.columnInt64(0) > 1;
+    bool severalLists = false;
+    {
+        // Finished before the compaction, which no open statement may outlive.
+        Statement lists = db.prepare(QStringLiteral("SELECT count(*) FROM [Group]"));
+        severalLists = lists.step() && lists.columnInt64(0) > 1;
+    }
     QString where = QStringLiteral("WHERE 1=1");
     if (severalLists)
         where += QStringLiteral(" AND Group_ID = :group");
