@@ -186,6 +186,8 @@ ImportResult ListImporter::importText(const QString& fileName)
             const TextTokenizer::LineTexts texts = TextTokenizer::parseLine(raw, delimiter);
             if (!texts.number.isEmpty() && !run.add(texts.number, texts.memo, std::nullopt)) {
                 run.result.cancelled = true;
+                run.result.stoppedAtNumber = texts.number;
+                run.result.stoppedAtRow = line + 1;
                 break;
             }
             if (progress && !progress(line + 1, total)) {
@@ -225,6 +227,8 @@ ImportResult ListImporter::importTable(const QString& fileName, const SourceTabl
                 }
                 if (!run.add(texts.number, texts.memo, zone)) {
                     run.result.cancelled = true;
+                    run.result.stoppedAtNumber = texts.number;
+                    run.result.stoppedAtRow = table.sourceRowNumber(row);
                     break;
                 }
             }
