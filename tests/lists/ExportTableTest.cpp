@@ -100,6 +100,27 @@ TEST(ExportTable, LongTextsAndManyRowsFitTheOldWorkbookFormat)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("long.xls"))));
 }
 
+TEST(ExportTable, LargeWorkbooksNeedMoreThanTheHeadersTableOfSectors)
+{
+    // Past about 7 MB the container's sector table no longer fits the header's list of
+    // its parts and continues in sectors of its own.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("large.xls"));
+    QList<QVariantList> rows;
+    const QString filler(40, QChar(0x540D));
+    for (int i = 0; i < 65535; ++i)
+        rows << QVariantList{QStringLiteral("%1%2").arg(filler).arg(i), QStringLiteral("%1-%2").arg(i).arg(filler)};
+    RowsSource source({QStringLiteral("a"), QStringLiteral("b")}, rows);
+    ExportTable(file, source);
+    ASSERT_GT(QFileInfo(file).size(), 109 * 128 * 512);
+    const auto table = openImportSource(file)->readTable(QStringLiteral("Sheet1"), true);
+    ASSERT_EQ(table->rowCount(), 65535);
+    for (int i : {0, 30000, 65534}) {
+        EXPECT_EQ(table->cell(i, 0), QStringLiteral("%1%2").arg(filler).arg(i));
+        EXPECT_EQ(table->cell(i, 1), QStringLiteral("%1-%2").arg(i).arg(filler));
+    }
+}
+
 TEST(ExportTable, RefusalsNameTheFileAndLeaveTheOldOneAlone)
 {
     QTemporaryDir dir;
