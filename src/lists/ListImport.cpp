@@ -131,10 +131,9 @@ public:
         // Marked with the running count, moved on to the next mark no record has yet
         // (a file imported again meets its own earlier marks).
         ++result.counts.importedDuplicates;
-        qint64 n = std::max(result.counts.importedDuplicates, m_lastMark + 1);
+        qint64 n = result.counts.importedDuplicates;
         while (!insert(QStringLiteral("%1(重复%2)").arg(number).arg(n), memo, zone))
             ++n;
-        m_lastMark = n;
         ++result.counts.imported;
         return true;
     }
@@ -157,7 +156,6 @@ private:
     ListImporter& m_importer;
     Statement m_insert;
     bool m_skipAll = false;
-    qint64 m_lastMark = 0;
 };
 
 ListImporter::ListImporter(Database& db, int groupId) : m_db(db), m_groupId(groupId) {}
