@@ -66,7 +66,7 @@ bool BiffWriter::addRow(const QVariantList& cells, QString* error)
 {
     if (m_rows >= kMaxRows) {
         if (error)
-            *error = QStringLiteral(".xls 文件最多只能保存 %1 行").arg(kMaxRows);
+            *error = QStringLiteral(".xls 文件最多只能保存 %1 行(含标题行)，请导出为 .xlsx 或 .txt 文件").arg(kMaxRows);
         return false;
     }
     if (cells.size() > kMaxColumns) {

@@ -141,6 +141,12 @@ TEST(ExportTable, RefusalsNameTheFileAndLeaveTheOldOneAlone)
         EXPECT_TRUE(e.message().contains(QStringLiteral("old.xls"))) << e.what();
         EXPECT_TRUE(e.message().contains(QStringLiteral("65536"))) << e.what();
     }
+    // A source that tells its size is refused before a row is read.
+    struct Hinted : RowsSource {
+        using RowsSource::RowsSource;
+        qint64 rowCountHint() const override { return 70000; }
+    } big({QStringLiteral("n")}, {});
+    EXPECT_THROW(ExportTable(old, big), FileError);
     QFile f(old);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("previous"));
