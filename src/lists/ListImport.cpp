@@ -143,7 +143,11 @@ private:
     {
         Database& db = m_importer.m_db;
         m_insert.bind(1, number);
-        m_insert.bind(2, memo);
+        // No memo is stored as none: merging memos later then leaves such numbers alone.
+        if (memo.isEmpty())
+            m_insert.bindNull(2);
+        else
+            m_insert.bind(2, memo);
         if (zone)
             m_insert.bind(4, *zone);
         else
