@@ -195,7 +195,7 @@ bool exportXlsx(const QString& fileName, TableSource& source, ProgressGate& gate
             e = worksheet_write_number(sheet, r, c, v.toDouble(), nullptr);
             break;
         default: {
-            const QByteArray text = v.toString().toUtf8();
+            const QByteArray text = CellText::ofValue(v).toUtf8();
             if (!text.isEmpty())
                 e = worksheet_write_string(sheet, r, c, text.constData(), nullptr);
         }

@@ -31,7 +31,8 @@ RowsSource sample()
     return RowsSource({QStringLiteral("号码/姓名"), QStringLiteral("备注"), QStringLiteral("区号")},
                       {{QStringLiteral("001"), QStringLiteral("销售部"), 3},
                        {QStringLiteral("张三"), QVariant(), QVariant()},
-                       {QStringLiteral("a\tb"), QStringLiteral("two\r\nlines"), 2.5}});
+                       {QStringLiteral("a\tb"), QStringLiteral("two\r\nlines"), 2.5},
+                       {QDateTime(QDate(2024, 1, 5), QTime(13, 30)), QDate(2024, 2, 29), QVariant()}});
 }
 
 QStringList cellsOf(const SourceTable& t)
@@ -55,7 +56,8 @@ TEST(ExportTable, TextIsGbkTabDelimitedWithoutTitles)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // A tab or line break inside a cell would split the row; it becomes a space.
-    EXPECT_EQ(f.readAll(), Gbk::encode(QStringLiteral("001\t销售部\t3\r\n张三\t\t\r\na b\ttwo  lines\t2.5\r\n")));
+    EXPECT_EQ(f.readAll(), Gbk::encode(QStringLiteral("001\t销售部\t3\r\n张三\t\t\r\na b\ttwo  lines\t2.5\r\n"
+                                                      "2024-01-05 13:30:00\t2024-02-29\t\r\n")));
 }
 
 TEST(ExportTable, WorkbooksReadBackWithTitlesAndCells)
@@ -70,7 +72,8 @@ TEST(ExportTable, WorkbooksReadBackWithTitlesAndCells)
         const auto table = workbook->readTable(QStringLiteral("Sheet1"), true);
         EXPECT_EQ(table->columnNames(), (QStringList{QStringLiteral("号码/姓名"), QStringLiteral("备注"), QStringLiteral("区号")})) << suffix;
         EXPECT_EQ(cellsOf(*table), (QStringList{QStringLiteral("001|销售部|3"), QStringLiteral("张三||"),
-                                                QStringLiteral("a\tb|two\r\nlines|2.5")})) << suffix;
+                                                QStringLiteral("a\tb|two\r\nlines|2.5"),
+                                                QStringLiteral("2024-01-05 13:30:00|2024-02-29|")})) << suffix;
     }
 }
 
