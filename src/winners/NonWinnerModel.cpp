@@ -16,7 +16,7 @@ void NonWinnerModel::reload()
     m_ids.clear();
     m_pages.clear();
     try {
-        Statement q = m_db.prepare(QStringLiteral("SELECT A.ID FROM Users A WHERE ") + QLatin1String(kNonWinner)
+        Statement q = m_db.prepare(QStringLiteral("SELECT A.ID FROM Users A WHERE ") + QString::fromUtf8(kNonWinner)
                                    + QStringLiteral(" ORDER BY A.ID"));
         while (q.step())
             m_ids.push_back(q.columnInt64(0));
@@ -53,7 +53,7 @@ const NonWinnerModel::Row* NonWinnerModel::row(int index) const
             Statement q = m_db.prepare(QStringLiteral(
                 "SELECT A.ID, A.Number, A.Memo, B.GroupName, A.ImageFile FROM Users A "
                 "LEFT JOIN [Group] B ON A.Group_ID = B.Group_ID WHERE A.ID BETWEEN :first AND :last AND ")
-                + QLatin1String(kNonWinner) + QStringLiteral(" ORDER BY A.ID"));
+                + QString::fromUtf8(kNonWinner) + QStringLiteral(" ORDER BY A.ID"));
             q.bind(":first", m_ids[first]);
             q.bind(":last", m_ids[last]);
             while (q.step())
@@ -102,5 +102,5 @@ QString NonWinnerModel::exportSql()
     return QStringLiteral("SELECT A.Number AS [抽奖号码(姓名)], A.Memo AS [备注], B.GroupName AS [所属名单] "
                           "FROM Users A "
                           "LEFT JOIN [Group] B ON A.Group_ID = B.Group_ID WHERE ")
-        + QLatin1String(kNonWinner) + QStringLiteral(" ORDER BY A.ID");
+        + QString::fromUtf8(kNonWinner) + QStringLiteral(" ORDER BY A.ID");
 }

@@ -37,7 +37,7 @@ void bindFilter(Statement& statement, const WinnerFilter& filter)
 std::vector<WinnerEntry> load(Database& db, const WinnerFilter& filter)
 {
     Statement q = db.prepare(QStringLiteral("SELECT A.ID, A.PrizeID, A.Prize, A.PrizeName, ")
-                             + QLatin1String(kShownNumber)
+                             + QString::fromUtf8(kShownNumber)
                              + QStringLiteral(", A.Invalid, A.Receive, B.Memo, B.ImageFile, A.DateTime, A.BatchNo ")
                              + sourceSql(filter) + QStringLiteral(" ORDER BY A.PrizeID, A.ID"));
     bindFilter(q, filter);

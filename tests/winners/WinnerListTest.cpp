@@ -72,7 +72,7 @@ TEST_F(WinnerListTest, MarksAreStoredAndShown)
     WinnerList::setInvalid(db(), id, true);
     WinnerList::setReceive(db(), id, true);
     EXPECT_EQ(numbers({QStringLiteral("一等奖"), 1}), QStringList{QStringLiteral("A1(作废)")});
-    EXPECT_TRUE(numbers({QStringLiteral("一等奖"), 0, true, true}).isEmpty());
+    EXPECT_EQ(numbers({QStringLiteral("一等奖"), 0, true, true}), QStringList{QStringLiteral("A2(作废)")});
     WinnerList::setInvalid(db(), id, false);
     EXPECT_EQ(numbers({QStringLiteral("一等奖"), 1}), QStringList{QStringLiteral("A1")});
 }
