@@ -26,3 +26,8 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (!pixmap.isNull())
         painter->drawPixmap(option.rect.adjusted(1, 1, -1, -1), pixmap);
 }
+
+QSize ThumbnailDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index).expandedTo(QSize(36, 36));
+}

@@ -12,6 +12,7 @@ public:
         : QStyledItemDelegate(parent), m_errorImage(std::move(errorImage)) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     QString m_errorImage;

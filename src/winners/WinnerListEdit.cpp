@@ -137,17 +137,18 @@ void TfrmWinnerListEdit::buildListPage()
                                         QStringLiteral("作废")});
     m_list = new QTreeView(this);
     m_list->setModel(m_model);
-    m_list->setUniformRowHeights(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setItemDelegateForColumn(ImageCol, new ThumbnailDelegate(m_ctx.folders.systemsFolder()
                                                                          + QStringLiteral("Error.png"), m_list));
     m_list->setIconSize(QSize(32, 32));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_list->header()->resizeSection(RowNo, 60);
-    m_list->header()->resizeSection(PrizeCol, 140);
-    m_list->header()->resizeSection(ImageCol, 48);
-    m_list->header()->resizeSection(TimeCol, 150);
+    m_list->setUniformRowHeights(false);
+    const std::pair<Column, int> widths[] = {{RowNo, 60}, {PrizeCol, 130}, {ItemCol, 110}, {NumberCol, 110},
+                                             {MemoCol, 110}, {ImageCol, 36}, {BatchCol, 40}, {TimeCol, 150},
+                                             {ReceiveCol, 40}, {InvalidCol, 40}};
+    for (const auto& [column, width] : widths)
+        m_list->header()->resizeSection(column, width);
     connect(m_list, &QWidget::customContextMenuRequested, this, &TfrmWinnerListEdit::showListMenu);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TfrmWinnerListEdit::updateMarkButtons);
