@@ -43,6 +43,9 @@ protected:
             dialog.setResult(QDialog::Rejected);
             if (answer)
                 std::exchange(answer, nullptr)(dialog);
+            const QByteArray shots = qgetenv("SORTIVO_SHOTS");
+            if (!shots.isEmpty())
+                dialog.grab().save(QString::fromUtf8(shots) + QStringLiteral("/dialog-%1.png").arg(dialogsRun.size()));
             return dialog.result();
         });
     }

@@ -174,6 +174,21 @@ TEST_F(WinnerListEditTest, VoidingAndCollectingAskFirstAndMarkTheRow)
     EXPECT_EQ(prompts.calls.size(), before);
 }
 
+TEST_F(WinnerListEditTest, TickingCollectedInTheGridStoresIt)
+{
+    QStandardItem* first = window->listModel()->item(0)->child(0, 8);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->isCheckable());
+    first->setCheckState(Qt::Checked);
+    QCoreApplication::processEvents();
+    Statement q = db().prepare(QStringLiteral("SELECT Receive FROM Winners WHERE Number = 'N001'"));
+    ASSERT_TRUE(q.step());
+    EXPECT_TRUE(q.columnBool(0));
+    EXPECT_TRUE(window->rows()[0].receive);
+    // Only the collected column can be edited.
+    EXPECT_FALSE(window->listModel()->item(0)->child(0, 3)->isEditable());
+}
+
 TEST_F(WinnerListEditTest, ListExportLeavesVoidWinnersOut)
 {
     answerFile = appFolders().appFolder() + QStringLiteral("winners.txt");
