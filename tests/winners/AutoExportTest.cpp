@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QImage>
 
+#ifndef Q_OS_WIN
+#include <sys/file.h>
+#endif
+
 namespace {
 
 class AutoExportTest : public WinnersFixture {
@@ -101,6 +105,23 @@ TEST_F(AutoExportTest, FolderSettingDecidesWhetherAndWhere)
 #endif
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/nowhere")));
 }
+
+#ifndef Q_OS_WIN
+TEST_F(AutoExportTest, AFileLockedByAnotherProgramIsLeftAlone)
+{
+    settings.AutoExportMode = 2;
+    const QString path = settings.AutoExportPath + QStringLiteral("/中奖名单.txt");
+    QFile held(path);
+    ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+    held.write("theirs");
+    held.flush();
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+    EXPECT_EQ(AutoWinners::exportWinners(db(), settings, folders, now).kind, AutoWinners::Result::FileInUse);
+    EXPECT_EQ(fileBytes(path), QByteArray("theirs"));
+    held.close();
+    EXPECT_EQ(AutoWinners::exportWinners(db(), settings, folders, now).kind, AutoWinners::Result::Written);
+}
+#endif
 
 TEST_F(AutoExportTest, PrintRowsNameThePrizeEvenWithoutAnItemName)
 {
