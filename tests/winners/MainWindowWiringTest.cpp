@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +142,22 @@ TEST_F(ProgramTask, TheWinnerCommandsAreAvailable)
     for (MainCommand command : {MainCommand::WinningListEdit, MainCommand::UndoWinners, MainCommand::InvalidWinners,
                                 MainCommand::AddedLottery, MainCommand::NewTask})
         EXPECT_TRUE(main().isCommandAvailable(command)) << int(command);
+}
+
+TEST_F(ProgramTask, EveryRoundIsExportedWhenAsked)
+{
+    settings().AutoExportEnabled = true;
+    settings().AutoExportMode = 0;
+    settings().AutoExportPath = dir.path() + QStringLiteral("/exports");
+    main().runCommand(MainCommand::OpenTask);
+    drawRound();   // the folder is missing: nothing is written
+    ASSERT_TRUE(QDir().mkpath(settings().AutoExportPath));
+    main().runCommand(MainCommand::MainButton);
+    drawRound();
+    EXPECT_FALSE(QFile::exists(settings().AutoExportPath + QStringLiteral("/一等奖(第1批)中奖名单.txt")));
+    QFile file(settings().AutoExportPath + QStringLiteral("/一等奖(第2批)中奖名单.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Gbk::decode(file.readAll()).contains(QStringLiteral(" 奖项名称:一等奖  批次:2  中奖人数:2")));
 }
 
 TEST_F(ProgramTask, AWholeTaskThroughTheProgramsOwnWindows)

@@ -7,6 +7,7 @@
 #include "winners/StartTaskDialog.h"
 #include "winners/UndoLotteryDialog.h"
 #include "winners/WinnerCommands.h"
+#include "winners/WinnerListEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -268,6 +269,28 @@ TEST_F(WinnerCommandsTest, DialogsThatAreLeftOrRefusedChangeNothing)
     // Undo without confirming.
     commands->undo();
     EXPECT_EQ(rows().size(), 2u);
+}
+
+TEST_F(WinnerCommandsTest, VoidingInTheListManagerRefreshesTheScenesWinnerTexts)
+{
+    ASSERT_TRUE(scene->openTask());
+    scene->selectPrize(0);
+    drawRound();
+    const QString voided = rows()[0].number;
+    ASSERT_TRUE(status.WinnersOneLine.contains(voided));
+    prompts.yesNoAnswers << true;
+    answer = [](QDialog& d) {
+        auto& window = static_cast<TfrmWinnerListEdit&>(d);
+        window.FormShow();
+        ASSERT_TRUE(window.selectWinner(window.rows()[0].id));
+        window.tbInvalidClick();
+        window.accept();
+    };
+    commands->winnerList();
+    EXPECT_EQ(dialogsRun, QStringList{QStringLiteral("中奖名单管理")});
+    EXPECT_TRUE(rows()[0].invalid);
+    EXPECT_FALSE(status.WinnersOneLine.contains(voided));
+    EXPECT_TRUE(status.WinnersOneLine.contains(rows()[1].number));
 }
 
 TEST_F(WinnerCommandsTest, WithoutPrizesTheCommandsOfferTheSampleTaskFirst)
