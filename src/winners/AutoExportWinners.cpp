@@ -45,9 +45,11 @@ QString exportFolder(const QString& setting, const AppFolders& folders)
         QDir().mkpath(folder);
         return folder;
     }
-#else
-    Q_UNUSED(folders);
 #endif
+    // A relative folder is taken inside the application folder, not wherever the
+    // program happened to be started from.
+    if (QDir::isRelativePath(path))
+        return folders.appFolder() + path;
     return path;
 }
 

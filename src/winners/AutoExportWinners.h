@@ -21,7 +21,7 @@ QString printSql(int mode);
 
 // The folder to write into: empty when the setting is empty (no export). A path that
 // names a Windows drive on another system means the "Export" folder of the
-// application folder.
+// application folder; a relative path is read inside the application folder.
 QString exportFolder(const QString& setting, const AppFolders& folders);
 // "中奖名单.txt", after "一等奖(第2批)" (mode 0) or "一等奖" (mode 1); characters that
 // cannot stand in one file-name part become "_", so a prize name never leaves the folder.

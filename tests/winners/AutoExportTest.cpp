@@ -103,6 +103,10 @@ TEST_F(AutoExportTest, FolderSettingDecidesWhetherAndWhere)
 #ifndef Q_OS_WIN
     EXPECT_TRUE(QFileInfo::exists(folders.appFolder() + QStringLiteral("Export/二等奖(第2批)中奖名单.txt")));
 #endif
+    settings.AutoExportPath = QStringLiteral("out");
+    const AutoWinners::Result inApp = AutoWinners::exportWinners(db(), settings, folders, now);
+    EXPECT_EQ(inApp.kind, AutoWinners::Result::Written);
+    EXPECT_EQ(inApp.path, dir.path() + QStringLiteral("/out/二等奖(第2批)中奖名单.txt"));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/nowhere")));
 }
 
