@@ -78,6 +78,8 @@ public:
     TfrmMarqueeWinner& winnerWindow() const { return *m_winnerWindow; }
     MainTimer& mainTimer() const { return *m_timer; }
     IdleLock& idleLock() { return m_idleLock; }
+    // The password questions, for the commands of other subsystems.
+    AccessGate& accessGate() const { return m_ctx.access; }
     QWidget& placeholder() const { return *m_placeholder; }
 
 protected:
