@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The participants a prize draws from: its list (0 = every list) narrowed by its zone
+// filter, read straight from the database so that a million participants need no copy.
+struct CandidateSource {
+    int groupId = 0;
+    int filterComp = 0;
+    QString filterValue;
+
+    bool operator==(const CandidateSource&) const = default;
+};
+
+// Whether `number` (compared without case) is among the candidates.
+bool isCandidateNumber(Database& db, const CandidateSource& source, const QString& number);
+
+// The first `limit` candidate numbers in record order, for a drop-down.
+QStringList candidateNumbers(Database& db, const CandidateSource& source, int limit);
+
+struct ListChoice {
+    int groupId = 0;
+    QString name;
+};
+
+// Every participant list in record order.
+QList<ListChoice> participantLists(Database& db);
