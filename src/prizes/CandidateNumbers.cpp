@@ -21,14 +21,16 @@ QString candidateWhere(const CandidateSource& source)
 
 } // namespace
 
-bool isCandidateNumber(Database& db, const CandidateSource& source, const QString& number)
+std::optional<QString> candidateNumber(Database& db, const CandidateSource& source, const QString& number)
 {
-    Statement q = db.prepare(QStringLiteral("SELECT 1 FROM Users") + candidateWhere(source)
+    Statement q = db.prepare(QStringLiteral("SELECT Number FROM Users") + candidateWhere(source)
                              + QStringLiteral(" AND Number = :number COLLATE NOCASE LIMIT 1"));
     if (source.groupId != 0)
         q.bind(":group", source.groupId);
     q.bind(":number", number);
-    return q.step();
+    if (!q.step())
+        return std::nullopt;
+    return q.columnText(0);
 }
 
 QStringList candidateNumbers(Database& db, const CandidateSource& source, int limit)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Database;
 
 // The participants a prize draws from: its list (0 = every list) narrowed by its zone
@@ -16,8 +18,9 @@ struct CandidateSource {
     bool operator==(const CandidateSource&) const = default;
 };
 
-// Whether `number` (compared without case) is among the candidates.
-bool isCandidateNumber(Database& db, const CandidateSource& source, const QString& number);
+// The candidate's number as stored, when `number` (compared without case) is among the
+// candidates.
+std::optional<QString> candidateNumber(Database& db, const CandidateSource& source, const QString& number);
 
 // The first `limit` candidate numbers in record order, for a drop-down.
 QStringList candidateNumbers(Database& db, const CandidateSource& source, int limit);

@@ -369,9 +369,12 @@ void TfrmPrizeAdvancedEdit::refreshRules(int select)
     selectRow(ListView3, select);
 }
 
-bool TfrmPrizeAdvancedEdit::addDesignated(const QString& number, bool fromFile)
+bool TfrmPrizeAdvancedEdit::addDesignated(const QString& typed, bool fromFile)
 {
-    const bool candidate = !number.isEmpty() && isCandidateNumber(m_db, m_source, number);
+    // A candidate is kept as stored, whatever the case it was typed in.
+    const auto stored = typed.isEmpty() ? std::nullopt : candidateNumber(m_db, m_source, typed);
+    const QString number = stored.value_or(typed);
+    const bool candidate = stored.has_value();
     if (const auto refusal = entryRefusal(number, kDesignatedWord, candidate, m_designated, m_excluded)) {
         m_prompts.ShowTip(ComboBox1, 1, *refusal);
         return false;
@@ -399,9 +402,11 @@ bool TfrmPrizeAdvancedEdit::addDesignated(const QString& number, bool fromFile)
     return true;
 }
 
-bool TfrmPrizeAdvancedEdit::addExcluded(const QString& number)
+bool TfrmPrizeAdvancedEdit::addExcluded(const QString& typed)
 {
-    const bool candidate = !number.isEmpty() && isCandidateNumber(m_db, m_source, number);
+    const auto stored = typed.isEmpty() ? std::nullopt : candidateNumber(m_db, m_source, typed);
+    const QString number = stored.value_or(typed);
+    const bool candidate = stored.has_value();
     if (const auto refusal = entryRefusal(number, kExcludedWord, candidate, m_designated, m_excluded)) {
         m_prompts.ShowTip(ComboBox2, 1, *refusal);
         return false;
