@@ -78,6 +78,7 @@ public:
     TfrmMarqueeWinner& winnerWindow() const { return *m_winnerWindow; }
     MainTimer& mainTimer() const { return *m_timer; }
     IdleLock& idleLock() { return m_idleLock; }
+    AccessGate& accessGate() const { return m_ctx.access; }
     QWidget& placeholder() const { return *m_placeholder; }
 
 protected:
