@@ -107,6 +107,7 @@ TfrmPrizeEdit::TfrmPrizeEdit(Prompts& prompts, Database& db, TSettings& settings
     grid->addWidget(lbExplainCaption, row, 0, Qt::AlignTop);
     lbExplain = new QLabel(this);
     lbExplain->setWordWrap(true);
+    lbExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(lbExplain, row++, 1, 1, 3);
 
     auto* side = new QVBoxLayout;
