@@ -1,5 +1,6 @@
 #include "mainwin/CommandWindows.h"
 
+#include "access/PasswordPolicy.h"
 #include "core/IniFilesEx.h"
 #include "core/Settings.h"
 #include "core/SysPublic.h"
@@ -35,7 +36,8 @@ struct CommandWindows::Windows {
     }
     void openPrizeSetup()
     {
-        if (!draw.settings.AdminPassword.isEmpty() && !main.accessGate().askPassword(PasswordMode::System))
+        if (const auto mode = passwordModeFor(PasswordOccasion::Options, draw.settings);
+            mode && !main.accessGate().askPassword(*mode))
             return;
         if (!prizeSetup) {
             TfrmPrizeSetup::Hooks hooks{[this] { module.stores().saveSettings(); },

@@ -5,10 +5,12 @@
 // server, and the tool fails unless the recorded winners keep every rule. Pictures of the
 // prize page, the prize dialog and the advanced dialog go to --out.
 
+#include "access/InputPassword.h"
 #include "access/UpDownEdit.h"
 #include "core/AppFolders.h"
 #include "core/FileError.h"
 #include "core/IniError.h"
+#include "core/Settings.h"
 #include "core/SysPublicModule.h"
 #include "db/DbError.h"
 #include "db/DrawDatabase.h"
@@ -31,6 +33,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -273,8 +277,40 @@ int main(int argc, char** argv)
              }},
         };
 
+        // The prize settings are behind the system password: a wrong one keeps them shut.
+        settings().AdminPassword = QStringLiteral("8642");
+        const auto answerPassword = [](const QString& typed) {
+            whenModal([typed] {
+                auto* password = qobject_cast<TfrmInputPassword*>(QApplication::activeModalWidget());
+                if (!password)
+                    return;
+                // A refusal comes as a message box over the password window: close it, then
+                // give up.
+                QTimer::singleShot(600, [password] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        say(QStringLiteral("refused: ") + box->text());
+                        box->reject();
+                    }
+                    QTimer::singleShot(300, [password] {
+                        if (password->isVisible())
+                            password->btCancel->click();
+                    });
+                });
+                password->Edit1->setText(typed);
+                password->btOK->click();
+            });
+        };
+        answerPassword(QStringLiteral("1111"));
+        keys.press(XK_x, true);
+        run(1500);
+        const bool shutOut = !qobject_cast<TfrmPrizeSetup*>(QApplication::activeModalWidget())
+                             && window.findChild<TfrmPrizeSetup*>() == nullptr;
+        if (!check(shutOut, QStringLiteral("a wrong system password keeps the prize settings shut")))
+            return 1;
+        answerPassword(QStringLiteral("8642"));
+
         bool setupOpened = false;
-        whenModal([&] {
+        QTimer::singleShot(1200, [&] {
             auto* setup = qobject_cast<TfrmPrizeSetup*>(QApplication::activeModalWidget());
             if (!setup)
                 return;
@@ -294,7 +330,7 @@ int main(int argc, char** argv)
             setup->btOK->click();
         });
         keys.press(XK_x, true);             // "系统选项设置"
-        run(500);
+        run(2000);
         if (!check(setupOpened, QStringLiteral("Ctrl+X opened the prize settings")))
             return 1;
         say(QStringLiteral("prizes defined: %1").arg(module.prizes().size()));
