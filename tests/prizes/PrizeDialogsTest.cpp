@@ -20,9 +20,9 @@
 namespace {
 
 // Runs `act` on the modal dialog once its exec() has started.
-void whenModal(std::function<void(QWidget*)> act)
+void whenModal(std::function<void()> act)
 {
-    QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+    QTimer::singleShot(0, std::move(act));
 }
 
 QStringList columnTexts(QTreeWidget* view, int column)
@@ -58,7 +58,7 @@ protected:
     // closes it with its button.
     void inAdvanced(std::function<void(TfrmPrizeAdvancedEdit&)> act)
     {
-        whenModal([this, act](QWidget*) {
+        whenModal([this, act] {
             act(editor->advancedDialog());
             editor->advancedDialog().btOK->click();
         });
@@ -68,7 +68,7 @@ protected:
     // Adds a prize through the page's "新增(&N)", running `fill` in the open dialog.
     void addOnPage(TPrizePage& page, std::function<void()> fill)
     {
-        whenModal([this, fill](QWidget*) {
+        whenModal([this, fill] {
             fill();
             editor->btOK->click();
             if (editor->isVisible())
@@ -262,6 +262,110 @@ TEST_F(PrizeDialogsTest, PageDragsRowsBothWaysWithTheMouse)
     EXPECT_EQ(page.rows()[2].origin, 2);
 }
 
+TEST_F(PrizeDialogsTest, PicturesAreCopiedRenamedAndDeletedFromTheDialog)
+{
+    const QString folder = appFolders().prizeFolder();
+    const QString outside = dir.path() + QStringLiteral("/tv.png");
+    QImage(8, 8, QImage::Format_RGB32).save(outside);
+    editor->setPrize(TPrize{});
+    editor->choosePicture = [&] { return outside; };
+    editor->BitBtn1Click();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("tv.png")));
+    EXPECT_EQ(editor->cbPicture->currentText(), QStringLiteral("tv.png"));
+    EXPECT_NE(editor->cbPicture->findText(QStringLiteral("tv.png")), -1);
+    EXPECT_FALSE(editor->preview->pixmap().isNull());
+
+    prompts.inputAnswers = {QStringLiteral("../tv.png"), QStringLiteral("电视.png")};
+    editor->renamePictureClick();                       // a path is refused
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("tv.png")));
+    editor->renamePictureClick();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("电视.png")));
+    EXPECT_EQ(editor->cbPicture->currentText(), QStringLiteral("电视.png"));
+
+    prompts.yesNoAnswers = {false, true};
+    editor->deletePictureClick();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("电视.png")));
+    editor->deletePictureClick();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("电视.png")));
+    EXPECT_EQ(editor->cbPicture->currentText(), QString());
+    EXPECT_EQ(editor->cbPicture->findText(QStringLiteral("电视.png")), -1);
+    EXPECT_EQ(prompts.calls, (QStringList{QStringLiteral("InputText:更改文件名|将图片文件修改为："),
+                                          QStringLiteral("InfoBox:文件名\"../tv.png\"无效！"),
+                                          QStringLiteral("InputText:更改文件名|将图片文件修改为："),
+                                          QStringLiteral("AskYesNo:确定删除当前图片文件？"),
+                                          QStringLiteral("AskYesNo:确定删除当前图片文件？")}));
+    EXPECT_TRUE(QFile::exists(outside));
+}
+
+TEST_F(PrizeDialogsTest, PageEditsKeepOwnNameDeleteAndClearAskFirst)
+{
+    addUsers(3);
+    addPrize(QStringLiteral("一等奖"), 1, 1);
+    addPrize(QStringLiteral("二等奖"), 2, 1);
+    savePrizeFile();
+    TfrmPrizeSetup setup(target(), *editor, {});
+    setup.prepare();
+    TPrizePage& page = setup.page();
+    EXPECT_EQ(page.selectedRow(), 0);
+
+    // Its own name is kept in edit mode; another row's name is refused.
+    page.selectRow(1);
+    whenModal([this] {
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("编辑奖项"));
+        editor->edName->setText(QStringLiteral("一等奖"));
+        editor->btOK->click();
+        editor->edName->setText(QStringLiteral("二等奖"));
+        editor->edPrizeName->setText(QStringLiteral("相机"));
+        editor->btOK->click();
+    });
+    page.btEdit->click();
+    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("ShowTip0:奖项名称已存在，请改用其它名称！")});
+    EXPECT_EQ(page.rows()[1].prize.PrizeName, QStringLiteral("相机"));
+    EXPECT_TRUE(setup.btApply->isEnabled());
+
+    // Two prizes designating one participant cannot be applied; the window stays.
+    TPrize first = page.rows()[0].prize;
+    first.DefaultList = {QStringLiteral("N001=1")};
+    page.selectRow(0);
+    whenModal([this, first] {
+        editor->setPrize(first);
+        editor->btOK->click();
+    });
+    page.btEdit->click();
+    page.selectRow(1);
+    TPrize second = page.rows()[1].prize;
+    second.DefaultList = {QStringLiteral("n001=1")};
+    whenModal([this, second] {
+        editor->setPrize(second);
+        editor->btOK->click();
+    });
+    page.btEdit->click();
+    prompts.calls.clear();
+    setup.open();
+    setup.btOK->click();
+    EXPECT_TRUE(setup.isVisible());
+    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("InfoBox:内定中奖者\"n001\"重复定义，请核对！")});
+    EXPECT_TRUE(prizes[1].DefaultList.isEmpty());
+
+    prompts.calls.clear();
+    prompts.yesNoAnswers = {false, true, true};
+    page.btDelete->click();
+    EXPECT_EQ(page.rows().size(), 2);
+    page.btDelete->click();
+    EXPECT_EQ(page.rows().size(), 1);
+    setup.btApply->click();
+    EXPECT_EQ(prizesOnDisk().size(), 1);
+    EXPECT_EQ(prizesOnDisk()[0].DefaultList, QStringList{QStringLiteral("N001=1")});
+    page.btClear->click();
+    EXPECT_TRUE(page.rows().isEmpty());
+    EXPECT_FALSE(page.btEdit->isEnabled());
+    setup.reject();
+    EXPECT_EQ(prizes.size(), 1);                          // cancelled: the table stays
+    EXPECT_EQ(prompts.calls, (QStringList{QStringLiteral("AskYesNo:确定删除奖项 \"二等奖\"？"),
+                                          QStringLiteral("AskYesNo:确定删除奖项 \"二等奖\"？"),
+                                          QStringLiteral("AskYesNo:确定清空所有奖项？")}));
+}
+
 // Three prizes defined through the windows, then drawn by the engine over the same
 // database: the designated winner, the exclusions and the zone quota hold.
 TEST_F(PrizeDialogsTest, TaskDefinedInTheDialogsIsDrawnByItsRules)
@@ -294,7 +398,7 @@ TEST_F(PrizeDialogsTest, TaskDefinedInTheDialogsIsDrawnByItsRules)
     });
     addOnPage(page, [&] {
         type(QStringLiteral("三等奖"), 18, 18);
-        whenModal([this](QWidget*) {
+        whenModal([this] {
             editor->filterDialog().cbFilterComp->setCurrentIndex(1);
             editor->filterDialog().edFilterValue->setText(QStringLiteral("1"));
             editor->filterDialog().btOK->click();
@@ -359,7 +463,7 @@ TEST_F(PrizeDialogsTest, TemporaryPrizeIsAppendedAndHandedToTheDraw)
     addPrize(QStringLiteral("一等奖"), 1, 1);
     savePrizeFile();
     int drawn = -1;
-    whenModal([this](QWidget*) {
+    whenModal([this] {
         EXPECT_EQ(editor->windowTitle(), QStringLiteral("增加临时奖项"));
         EXPECT_FALSE(editor->btAdvanced->isVisibleTo(editor.get()));
         EXPECT_EQ(editor->cbPicture->currentText(), QStringLiteral("[默认图片].png"));
