@@ -16,6 +16,8 @@
 #endif
 
 struct CommandWindows::Windows {
+    Windows(TfrmMain& m, TfrmPublic& p, const DrawContext& d) : main(m), module(p), draw(d) {}
+
     TfrmMain& main;
     TfrmPublic& module;
     DrawContext draw;
@@ -61,7 +63,7 @@ struct CommandWindows::Windows {
 };
 
 CommandWindows::CommandWindows(TfrmMain& main, TfrmPublic& module, const DrawContext& draw)
-    : d(std::make_unique<Windows>(Windows{main, module, draw}))
+    : d(std::make_unique<Windows>(main, module, draw))
 {
 #ifdef SORTIVO_HAS_PRIZES
     main.setCommandWindow(MainCommand::Setup, [this] { d->openPrizeSetup(); });

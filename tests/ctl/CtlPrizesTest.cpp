@@ -22,10 +22,18 @@ QString run(const QStringList& args, const QString& app, int* status)
 TEST(CtlPrizes, PrintsEveryPrizeInDrawOrderWithItsList)
 {
     QTemporaryDir app;
-    TPrizeTable prizes(3);
-    prizes[0] = {QStringLiteral("一等奖"), QStringLiteral("汽车"), {}, 1, 0, 1, 0, 1};
-    prizes[1] = {QStringLiteral("二等奖"), QStringLiteral("电视"), {}, 10, 4, 4, 0, 0};
-    prizes[2] = {QStringLiteral("三等奖"), QString(), {}, 5, 0, 0, 0, 7};
+    const auto prize = [](const char* name, const char* item, int total, int drawn, int each, int list) {
+        TPrize p;
+        p.Name = QString::fromUtf8(name);
+        p.PrizeName = QString::fromUtf8(item);
+        p.Total = total;
+        p.Accumul = drawn;
+        p.EachDraw = each;
+        p.Group_ID = list;
+        return p;
+    };
+    const TPrizeTable prizes{prize("一等奖", "汽车", 1, 0, 1, 1), prize("二等奖", "电视", 10, 4, 4, 0),
+                             prize("三等奖", "", 5, 0, 0, 7)};
     TIniFileEx store(app.path() + QStringLiteral("/prizes.cfg"));
     savePrizes(store, prizes);
 
