@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "platform/Gbk.h"
 #include "platform/Prompts.h"
+#include "prizes/ShowZoneNoExplain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -232,12 +232,8 @@ QWidget* TfrmPrizeAdvancedEdit::buildRulesPage()
     connect(btUp3, &QPushButton::clicked, this, [this] { moveRule(-1); });
     connect(btDown3, &QPushButton::clicked, this, [this] { moveRule(1); });
     connect(btZoneExplain, &QPushButton::clicked, this, [this] {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("抽奖名单区号说明"),
-                        QStringLiteral("抽奖名单中每个记录可以设置一个“区号”(任意数字)。\n"
-                                       "奖项可以按区号筛选抽奖名单，也可以为每个区号分配中奖名额。"),
-                        QMessageBox::NoButton, this);
-        box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-        box.exec();
+        TfrmShowZoneNoExplain explain(this);
+        explain.exec();
     });
     return page;
 }

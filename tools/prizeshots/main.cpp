@@ -255,6 +255,13 @@ int main(int argc, char** argv)
                      a.edBatch->setText(QStringLiteral("2"));
                      a.btAdd3Click();
                      shoot(&a, QStringLiteral("04-advanced-quotas.png"));
+                     whenModal([] {
+                         QWidget* explain = QApplication::activeModalWidget();
+                         shoot(explain, QStringLiteral("04b-zone-explain.png"));
+                         if (auto* ok = explain->findChild<QPushButton*>())
+                             ok->click();
+                     });
+                     a.btZoneExplain->click();
                      a.PageControl1->setCurrentIndex(0);
                  });
              }},
