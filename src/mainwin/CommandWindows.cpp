@@ -1,7 +1,6 @@
 #include "mainwin/CommandWindows.h"
 
 #include "access/PasswordPolicy.h"
-#include "core/IniFilesEx.h"
 #include "core/Settings.h"
 #include "core/SysPublic.h"
 #include "core/SysPublicModule.h"
@@ -16,14 +15,12 @@
 #endif
 
 struct CommandWindows::Windows {
-    Windows(TfrmMain& m, TfrmPublic& p, const DrawContext& d) : main(m), module(p), draw(d) {}
-
     TfrmMain& main;
     TfrmPublic& module;
     DrawContext draw;
 #ifdef SORTIVO_HAS_PRIZES
-    std::unique_ptr<TfrmPrizeEdit> prizeEdit;
-    std::unique_ptr<TfrmPrizeSetup> prizeSetup;
+    std::unique_ptr<TfrmPrizeEdit> prizeEdit = nullptr;
+    std::unique_ptr<TfrmPrizeSetup> prizeSetup = nullptr;
 
     PrizeTableTarget prizeTarget()
     {
@@ -63,7 +60,7 @@ struct CommandWindows::Windows {
 };
 
 CommandWindows::CommandWindows(TfrmMain& main, TfrmPublic& module, const DrawContext& draw)
-    : d(std::make_unique<Windows>(main, module, draw))
+    : d(std::make_unique<Windows>(Windows{main, module, draw}))
 {
 #ifdef SORTIVO_HAS_PRIZES
     main.setCommandWindow(MainCommand::Setup, [this] { d->openPrizeSetup(); });
