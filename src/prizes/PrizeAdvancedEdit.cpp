@@ -3,6 +3,7 @@
 #include "access/UpDownEdit.h"
 #include "core/Settings.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "platform/Gbk.h"
 #include "platform/Prompts.h"
 #include "prizes/ShowZoneNoExplain.h"
@@ -307,8 +308,15 @@ QStringList TfrmPrizeAdvancedEdit::ruleLines() const { return linesOfRules(m_rul
 
 void TfrmPrizeAdvancedEdit::loadCandidates()
 {
+    QStringList numbers;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QStringList numbers = candidateNumbers(m_db, m_source, kOfferedCandidates);
+    try {
+        numbers = candidateNumbers(m_db, m_source, kOfferedCandidates);
+    } catch (const DbError& e) {
+        QApplication::restoreOverrideCursor();
+        m_prompts.InfoBox(e.message(), MessageIcon::Error);
+        return;
+    }
     for (QComboBox* box : {ComboBox1, ComboBox2}) {
         box->clear();
         box->addItems(numbers);
@@ -365,10 +373,22 @@ void TfrmPrizeAdvancedEdit::refreshRules(int select)
     selectRow(ListView3, select);
 }
 
+std::optional<QString> TfrmPrizeAdvancedEdit::storedCandidate(const QString& typed)
+{
+    if (typed.isEmpty())
+        return std::nullopt;
+    try {
+        return candidateNumber(m_db, m_source, typed);
+    } catch (const DbError& e) {
+        m_prompts.InfoBox(e.message(), MessageIcon::Error);
+        return std::nullopt;
+    }
+}
+
 bool TfrmPrizeAdvancedEdit::addDesignated(const QString& typed, bool fromFile)
 {
     // A candidate is kept as stored, whatever the case it was typed in.
-    const auto stored = typed.isEmpty() ? std::nullopt : candidateNumber(m_db, m_source, typed);
+    const auto stored = storedCandidate(typed);
     const QString number = stored.value_or(typed);
     const bool candidate = stored.has_value();
     if (const auto refusal = entryRefusal(number, kDesignatedWord, candidate, m_designated, m_excluded)) {
@@ -400,7 +420,7 @@ bool TfrmPrizeAdvancedEdit::addDesignated(const QString& typed, bool fromFile)
 
 bool TfrmPrizeAdvancedEdit::addExcluded(const QString& typed)
 {
-    const auto stored = typed.isEmpty() ? std::nullopt : candidateNumber(m_db, m_source, typed);
+    const auto stored = storedCandidate(typed);
     const QString number = stored.value_or(typed);
     const bool candidate = stored.has_value();
     if (const auto refusal = entryRefusal(number, kExcludedWord, candidate, m_designated, m_excluded)) {

@@ -95,6 +95,8 @@ private:
     void refreshDesignated(int select = -1);
     void refreshExcluded(int select = -1);
     void refreshRules(int select = -1);
+    // The typed number as the database stores it, when it is a candidate.
+    std::optional<QString> storedCandidate(const QString& typed);
     // One number through the entry check and the add step; false when refused.
     bool addDesignated(const QString& number, bool fromFile);
     bool addExcluded(const QString& number);

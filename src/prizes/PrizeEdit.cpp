@@ -3,6 +3,7 @@
 #include "access/UpDownEdit.h"
 #include "core/FileError.h"
 #include "core/Settings.h"
+#include "db/DbError.h"
 #include "core/SysPublic.h"
 #include "menus/GDIDlgs.h"
 #include "platform/Prompts.h"
@@ -173,9 +174,13 @@ void TfrmPrizeEdit::reloadLists()
     m_groupValues.clear();
     cbGroupName->addItem(kAllLists);
     m_groupValues << QStringLiteral("0");
-    for (const ListChoice& list : participantLists(m_db)) {
-        cbGroupName->addItem(list.name);
-        m_groupValues << QString::number(list.groupId);
+    try {
+        for (const ListChoice& list : participantLists(m_db)) {
+            cbGroupName->addItem(list.name);
+            m_groupValues << QString::number(list.groupId);
+        }
+    } catch (const DbError& e) {
+        m_prompts.InfoBox(e.message(), MessageIcon::Error);
     }
     m_loadedSource.reset();
 }
