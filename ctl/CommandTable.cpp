@@ -7,6 +7,7 @@ int ctlExportList(CtlRun& run);
 #ifdef SORTIVO_HAVE_WINNERS
 int ctlExportWinners(CtlRun& run);
 #endif
+int ctlPrizes(CtlRun& run);
 
 const std::vector<CtlCommand>& ctlCommands()
 {
@@ -19,6 +20,7 @@ const std::vector<CtlCommand>& ctlCommands()
         {"export-winners", "FILE [--prize NAME]", "writes the valid winners (of one prize) to .xls, .xlsx or .txt",
          ctlExportWinners},
 #endif
+        {"prizes", "", "prints each prize in draw order: name, prize name, total, drawn, per round, list", ctlPrizes},
     };
     return commands;
 }
