@@ -192,8 +192,7 @@ TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
     if (m_ctx.player) {
         m_ctx.player->SetVolume(std::max(settings.SoundVolume, 0.1f));
         connect(m_ctx.player, &TBassPlay::OnVolumeChange, this, &TfrmMain::showVolume);
-        connect(m_ctx.player, &TBassPlay::OnMessage, this,
-                [this](const QString& text) { m_ctx.draw.prompts.ShowTip(m_bar->btPlayer, 1, text); });
+        connect(m_ctx.player, &TBassPlay::OnMessage, this, &TfrmMain::showSoundMessage);
         showVolume();
     }
     applyBarPictures();
@@ -569,6 +568,12 @@ void TfrmMain::volumeMoved()
         return;
     const TATrackBar* bar = m_bar->tbVolume;
     m_ctx.player->SetVolume(float(bar->Position()) / float(bar->Max() - bar->Min()));
+}
+
+void TfrmMain::showSoundMessage(const QString& text)
+{
+    QWidget* anchor = m_bar->btPlayer->isVisible() ? static_cast<QWidget*>(m_bar->btPlayer) : this;
+    m_ctx.draw.prompts.ShowTip(anchor, 1, text);
 }
 
 // ---- Lock, help, closing --------------------------------------------------------------

@@ -63,6 +63,10 @@ public:
     void endSession();
     bool endingSession() const { return m_endingSession; }
 
+    // A message of the sound device, as a balloon at the bar's player button (or the
+    // window when the button is hidden); it does not wait for the operator.
+    void showSoundMessage(const QString& text);
+
     // For the options and taskbar dialogs.
     void applyBarPictures();
     void setPrizeNavigationVisible(bool visible);

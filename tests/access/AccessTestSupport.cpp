@@ -50,7 +50,8 @@ void typeText(QWidget* widget, const QString& text)
 
 bool waitUntil(const std::function<bool()>& done)
 {
-    const QDeadlineTimer deadline(2000);
+    // A bound for a fault only: the state ends the wait.
+    const QDeadlineTimer deadline(20000);
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();

@@ -1,6 +1,7 @@
 #include "MainTestSupport.h"
 
 #include "access/IdleLock.h"
+#include "access/OperatHelp.h"
 #include "draw/SceneForm.h"
 #include "graphics/GDICtrlsLabels.h"
 #include "mainwin/BottomBar.h"
@@ -418,6 +419,17 @@ TEST_F(MainWindowTest, ExitAsksForThePasswordAndCloseSoftAsksFirst)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(MainWindowTest, ExitLeavesNoWindowOfTheProgramOpen)
+{
+    start();
+    TfrmOperatHelp help;   // the tip wizard's picture help, left open
+    help.show();
+    window->runCommand(MainCommand::Exit);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_TRUE(visibleTopLevels().isEmpty()) << visibleTopLevels().join('|').toStdString();
+}
+
 TEST_F(MainWindowTest, HelpWithoutItsFileSaysSo)
 {
     start();
@@ -465,6 +477,7 @@ TEST_F(MainWindowTest, SampleTaskIsDrawnToTheCreditsWithSpace)
 
 // ---- The program's start-up and shut-down ---------------------------------------------
 
+#include "access/Balloon.h"
 #include "access/PasswordHash.h"
 #include "mainwin/Startup.h"
 
@@ -494,6 +507,37 @@ TEST(ProgramShell, StartsOnAFreshFolderAndShutsDownWritingEverything)
     EXPECT_TRUE(QFileInfo::exists(appFolders().sortivoIniFile()));
     EXPECT_TRUE(QFileInfo::exists(appFolders().configFile()));
     EXPECT_TRUE(QFileInfo::exists(appFolders().prizesFile()));
+    settings() = TSettings();
+}
+
+// An output whose device cannot be opened.
+class NoDeviceOutput final : public AudioOutput {
+public:
+    DeviceError open(int, AudioRenderer*) override { return DeviceError::NoDriver; }
+    void close() override {}
+    bool isOpen() const override { return false; }
+};
+
+TEST(ProgramShell, SoundDeviceFailureIsShownOnceTheWindowIsUp)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    appFolders() = AppFolders(dir.path());
+    ASSERT_TRUE(appFolders().createFolders());
+    auto balloonTexts = [] {
+        QStringList texts;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* balloon = qobject_cast<Balloon*>(w); balloon && balloon->isVisible())
+                texts << balloon->title() + QLatin1Char(':') + balloon->text();
+        return texts;
+    };
+    {
+        ProgramShell shell(std::make_unique<NoDeviceOutput>());
+        EXPECT_TRUE(balloonTexts().isEmpty());
+        ASSERT_TRUE(shell.showAndLogin());   // no login password: nothing waits
+        EXPECT_EQ(balloonTexts(), QStringList{QStringLiteral("提示:") + DeviceErrorMessage(DeviceError::NoDriver)});
+        shell.shutDown();
+    }
     settings() = TSettings();
 }
 
