@@ -541,4 +541,22 @@ TEST(ProgramShell, SoundDeviceFailureIsShownOnceTheWindowIsUp)
     settings() = TSettings();
 }
 
+TEST(ProgramShell, SavesWhatTheShutDownSavesWhileRunningOn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    appFolders() = AppFolders(dir.path());
+    ASSERT_TRUE(appFolders().createFolders());
+    {
+        ProgramShell shell(std::make_unique<OfflineAudioOutput>());
+        ASSERT_FALSE(QFileInfo::exists(appFolders().configFile()));
+        EXPECT_TRUE(shell.saveStores());   // after a fault, with the program running on
+        for (const QString& file : {appFolders().configFile(), appFolders().sortivoIniFile(), appFolders().prizesFile()})
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        shell.shutDown();
+        EXPECT_FALSE(shell.saveStores()) << "nothing is written after the shut-down";
+    }
+    settings() = TSettings();
+}
+
 } // namespace
