@@ -2,9 +2,12 @@
 
 #include "core/Settings.h"
 #include "marquee/MarqueeGroups.h"
+#include "marquee/MarqueeMeasurer.h"
 #include "marquee/MarqueePainter.h"
+#include "marquee/MarqueeStrips.h"
 #include "media/BassPlayer.h"
 #include "platform/Compositing.h"
+#include "platform/Prompts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,7 +24,11 @@
 namespace {
 
 constexpr int kScrollInterval = 10;   // ms
+// The longest a slice of measuring holds up the events (the scroll ticks every 10 ms).
+constexpr int kLayoutSliceMs = 15;
 const QString kMusicDisabled = QStringLiteral("[禁用]");
+const QString kFailureText = QStringLiteral("无法显示中奖名单：%1");
+const QString kOutOfMemory = QStringLiteral("内存不足");
 
 // The hourglass while the list is rebuilt, given back however the rebuild ends.
 class BusyCursor {
@@ -42,13 +49,18 @@ public:
     TMarqueeOptions options;
     MarqueeSheet sheet;
     QList<TMarqueeItem> groups;
-    QImage content;
+    std::optional<MarqueeMeasurer> measurer;   // while the groups are being measured
+    bool laidOut = false;
+    int contentHeight = 0;
+    MarqueeStrips strips;
     QImage frame;
     QPixmap backdrop;           // what lies beneath, where the desktop does not blend
     bool backdropPending = false;
     int scrollPos = 0;
     int framePos = -1;          // the ScrollPos the frame shows; -1: none yet
     QTimer tmrScroll;
+    QTimer layoutTimer;         // a slice of measuring whenever the events allow
+    bool failurePending = false;
     QString error;
     QString musicPlaying;       // the winner music this window started
     std::optional<QPoint> dragOffset;
@@ -61,6 +73,8 @@ TfrmMarqueeWinner::TfrmMarqueeWinner(const MarqueeContext& context, QWidget* par
     setAttribute(Qt::WA_TranslucentBackground);
     d->tmrScroll.setInterval(kScrollInterval);
     connect(&d->tmrScroll, &QTimer::timeout, this, &TfrmMarqueeWinner::ScrollStep);
+    d->layoutTimer.setInterval(0);
+    connect(&d->layoutTimer, &QTimer::timeout, this, &TfrmMarqueeWinner::layoutStep);
 }
 
 TfrmMarqueeWinner::~TfrmMarqueeWinner() = default;
@@ -93,9 +107,14 @@ QList<TMarqueeItem>& TfrmMarqueeWinner::Groups()
 
 int TfrmMarqueeWinner::MeasureContent()
 {
+    d->layoutTimer.stop();
     d->sheet.width = width();
     LoadSheetPictures(d->sheet, d->options);
-    return MeasureMarquee(d->groups, d->options, d->sheet);
+    d->measurer.emplace(d->groups, d->options, d->sheet);
+    d->measurer->measure();
+    const int total = d->measurer->total();
+    finishLayout();
+    return total;
 }
 
 void TfrmMarqueeWinner::PaintBackground(QPainter& painter)
@@ -111,44 +130,145 @@ void TfrmMarqueeWinner::PaintContent(QPainter& painter, int top)
 void TfrmMarqueeWinner::Rebuild()
 {
     BusyCursor busy;
-    d->content = QImage();
+    d->layoutTimer.stop();
+    d->measurer.reset();
+    d->laidOut = false;
+    d->contentHeight = 0;
+    d->strips.clear();
     try {
         BuildGroups();
-        const int total = MeasureContent();
-        const int h = height();
-        if (width() > 0) {
-            QImage content(width(), total + 2 * h, QImage::Format_ARGB32_Premultiplied);
-            if (content.isNull())
-                throw std::bad_alloc();
-            content.fill(Qt::transparent);
-            QPainter painter(&content);
-            PaintContent(painter, h);
-            painter.end();
-            d->content = std::move(content);
-        }
+        if (!d->error.isEmpty())
+            return fail(d->error);
+        d->sheet.width = width();
+        LoadSheetPictures(d->sheet, d->options);
+        d->measurer.emplace(d->groups, d->options, d->sheet);
+        d->layoutTimer.start();
+    } catch (const std::bad_alloc&) {
+        return fail(kOutOfMemory);
     } catch (const std::exception& e) {
-        d->error = QString::fromLocal8Bit(e.what());
+        return fail(QString::fromLocal8Bit(e.what()));
     }
-    d->framePos = -1;
     ShowFrame();
+}
+
+void TfrmMarqueeWinner::layoutStep()
+{
+    if (!d->measurer) {
+        d->layoutTimer.stop();
+        return;
+    }
+    try {
+        if (!d->measurer->measure(QDeadlineTimer(kLayoutSliceMs)))
+            return;
+        finishLayout();
+        ShowFrame();
+    } catch (const std::bad_alloc&) {
+        fail(kOutOfMemory);
+    }
+}
+
+void TfrmMarqueeWinner::FinishLayout()
+{
+    if (!d->measurer)
+        return;
+    try {
+        d->measurer->measure();
+        finishLayout();
+        ShowFrame();
+    } catch (const std::bad_alloc&) {
+        fail(kOutOfMemory);
+    }
+}
+
+void TfrmMarqueeWinner::finishLayout()
+{
+    const int total = d->measurer->total();
+    d->measurer.reset();
+    d->layoutTimer.stop();
+    const int h = height();
+    // The list starts one window height down, so that it rises in from below.
+    d->contentHeight = total + 2 * h;
+    d->laidOut = true;
+    int reach = 1;
+    for (const TMarqueeItem& group : d->groups)
+        reach = std::max(reach, group.overflow);
+    d->strips.reset(width(), h - reach, h + total + reach, [this, h](QPainter& painter, int fromY, int toY) {
+        PaintMarqueeSpan(painter, h, d->groups, d->options, d->sheet, fromY, toY);
+    });
+    d->framePos = -1;
+}
+
+bool TfrmMarqueeWinner::IsLaidOut() const
+{
+    return d->laidOut;
 }
 
 void TfrmMarqueeWinner::ShowFrame()
 {
-    if (d->framePos == d->scrollPos && d->frame.size() == size())
+    const bool sized = !d->frame.isNull() && d->frame.size() == size();
+    // While the list is measured (again) the frame shown stays.
+    if (sized && (!d->laidOut || d->framePos == d->scrollPos))
         return;
-    if (d->frame.size() != size())
-        d->frame = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    if (d->frame.isNull())
-        return;
-    d->frame.fill(Qt::transparent);
-    QPainter painter(&d->frame);
-    PaintBackground(painter);
-    if (!d->content.isNull())
-        painter.drawImage(QPoint(0, 0), d->content, QRect(0, d->scrollPos, width(), height()));
-    painter.end();
-    d->framePos = d->scrollPos;
+    try {
+        if (!sized) {
+            d->frame = QImage();
+            if (size().isEmpty())
+                return;
+            d->frame = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+            if (d->frame.isNull())
+                throw std::bad_alloc();
+        }
+        d->frame.fill(Qt::transparent);
+        QPainter painter(&d->frame);
+        PaintBackground(painter);
+        // A first frame before the list is measured is the background alone: the list
+        // starts below the window.
+        if (d->laidOut)
+            d->strips.draw(painter, d->scrollPos, height());
+    } catch (const std::bad_alloc&) {
+        return fail(kOutOfMemory);
+    }
+    d->framePos = d->laidOut ? d->scrollPos : -1;
     update();
+}
+
+void TfrmMarqueeWinner::fail(const QString& reason)
+{
+    d->error = reason;
+    d->layoutTimer.stop();
+    d->tmrScroll.stop();
+    d->measurer.reset();
+    d->laidOut = false;
+    d->contentHeight = 0;
+    d->strips.clear();
+    d->frame = QImage();
+    d->framePos = -1;
+    update();
+    // Reported from the event loop: the failure may come from inside a show or a paint.
+    if (isVisible() && !d->failurePending) {
+        d->failurePending = true;
+        QMetaObject::invokeMethod(this, [this] { reportFailure(); }, Qt::QueuedConnection);
+    }
+}
+
+void TfrmMarqueeWinner::reportFailure()
+{
+    d->failurePending = false;
+    if (!isVisible())
+        return;
+    close();
+    if (d->context.prompts)
+        d->context.prompts->InfoBox(kFailureText.arg(d->error), MessageIcon::Error);
+    // The task goes on as it would have at the end of the list.
+    if (d->context.settings.WinnerListMode != 0 && d->context.settings.WinnerListMode != 1)
+        continueTask();
+}
+
+void TfrmMarqueeWinner::continueTask()
+{
+    emit continueTaskRequested();
+    if (parentWidget())
+        parentWidget()->window()->activateWindow();
 }
 
 int TfrmMarqueeWinner::ScrollPos() const
@@ -173,7 +293,8 @@ void TfrmMarqueeWinner::TogglePause()
 
 void TfrmMarqueeWinner::ScrollStep()
 {
-    if (d->content.isNull())
+    // Nothing moves until the list is measured.
+    if (!d->laidOut || width() <= 0)
         return;
     const TSettings& s = d->context.settings;
     const int h = height();
@@ -187,7 +308,7 @@ void TfrmMarqueeWinner::ScrollStep()
     }
     ShowFrame();
 
-    if (d->scrollPos < d->content.height() - h)
+    if (d->scrollPos < d->contentHeight - h)
         return;
     switch (s.WinnerListMode) {
     case 0:
@@ -198,16 +319,19 @@ void TfrmMarqueeWinner::ScrollStep()
         break;
     default:
         close();
-        emit continueTaskRequested();
-        if (parentWidget())
-            parentWidget()->window()->activateWindow();
+        continueTask();
         break;
     }
 }
 
-const QImage& TfrmMarqueeWinner::ContentBitmap() const
+int TfrmMarqueeWinner::ContentHeight() const
 {
-    return d->content;
+    return d->contentHeight;
+}
+
+qint64 TfrmMarqueeWinner::ContentBytes() const
+{
+    return d->strips.bytes();
 }
 
 QImage TfrmMarqueeWinner::CurrentFrame() const
@@ -260,7 +384,8 @@ void TfrmMarqueeWinner::showEvent(QShowEvent* event)
     d->tmrScroll.start();
     LoadOptions();
     Rebuild();
-    PlayWinnerMusic();
+    if (!d->failurePending)
+        PlayWinnerMusic();
 }
 
 void TfrmMarqueeWinner::hideEvent(QHideEvent* event)
@@ -269,7 +394,11 @@ void TfrmMarqueeWinner::hideEvent(QHideEvent* event)
     if (event->spontaneous())
         return;
     d->tmrScroll.stop();
-    d->content = QImage();
+    d->layoutTimer.stop();
+    d->measurer.reset();
+    d->laidOut = false;
+    d->contentHeight = 0;
+    d->strips.clear();
     d->frame = QImage();
     d->backdrop = QPixmap();
     d->framePos = -1;
