@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -89,20 +90,40 @@ struct BenchTask {
     TPrizeTable prizes;
 };
 
-// Shows the window and lets the events run until the list is measured; returns the
-// longest the events were held up, in ms.
-double openAndWait(TfrmMarqueeWinner& window)
+// CPU time of this thread, in ms: unlike the clock on the wall it does not count the
+// time other processes of a busy machine took.
+double threadCpuMs()
 {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The longest the events were held up: by the wall clock and in this thread's CPU time.
+struct Pauses {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double showWallMs = 0;   // the show itself
+};
+
+// Shows the window and lets the events run until the list is measured.
+Pauses openAndWait(TfrmMarqueeWinner& window)
+{
+    Pauses pauses;
     QElapsedTimer held;
     held.start();
+    double cpu = threadCpuMs();
     window.show();
-    double longest = held.nsecsElapsed() / 1e6;
+    pauses.showWallMs = pauses.wallMs = held.nsecsElapsed() / 1e6;
+    pauses.cpuMs = threadCpuMs() - cpu;
     while (!window.IsLaidOut() && window.isVisible()) {
         held.restart();
+        cpu = threadCpuMs();
         QCoreApplication::processEvents();
-        longest = std::max(longest, held.nsecsElapsed() / 1e6);
+        pauses.wallMs = std::max(pauses.wallMs, held.nsecsElapsed() / 1e6);
+        pauses.cpuMs = std::max(pauses.cpuMs, threadCpuMs() - cpu);
     }
-    return longest;
+    return pauses;
 }
 
 void BM_ScrollStep(benchmark::State& state)
@@ -125,14 +146,19 @@ void BM_Open(benchmark::State& state)
     BenchTask task(int(state.range(0)), 1);
     TfrmMarqueeWinner window(task.context());
     window.resize(1920, 1080);
-    double longest = 0;
+    Pauses longest;
     for (auto _ : state) {
-        longest = std::max(longest, openAndWait(window));
+        const Pauses pauses = openAndWait(window);
+        longest.wallMs = std::max(longest.wallMs, pauses.wallMs);
+        longest.cpuMs = std::max(longest.cpuMs, pauses.cpuMs);
+        longest.showWallMs = std::max(longest.showWallMs, pauses.showWallMs);
         state.PauseTiming();
         window.close();
         state.ResumeTiming();
     }
-    state.counters["longest_pause_ms"] = longest;
+    state.counters["longest_pause_ms"] = longest.wallMs;
+    state.counters["longest_pause_cpu_ms"] = longest.cpuMs;
+    state.counters["show_ms"] = longest.showWallMs;
 }
 
 void BM_OpenScrollClose(benchmark::State& state)
@@ -144,14 +170,14 @@ void BM_OpenScrollClose(benchmark::State& state)
     task.settings.WinnerListRollStep = 255;
     const double before = residentMb();
     double most = before;
-    double longestStart = 0;
+    Pauses start;
     int contentHeight = 0;
     qint64 stripBytes = 0;
     {
         TfrmMarqueeWinner window(task.context());
         window.resize(1920, 1080);
         for (auto _ : state) {
-            longestStart = openAndWait(window);
+            start = openAndWait(window);
             contentHeight = window.ContentHeight();
             while (window.isVisible()) {
                 window.ScrollStep();
@@ -167,7 +193,8 @@ void BM_OpenScrollClose(benchmark::State& state)
     state.counters["rss_before_mb"] = before;
     state.counters["rss_growth_peak_mb"] = most - before;
     state.counters["rss_growth_after_close_mb"] = residentMb() - before;
-    state.counters["longest_start_pause_ms"] = longestStart;
+    state.counters["longest_start_pause_ms"] = start.wallMs;
+    state.counters["longest_start_pause_cpu_ms"] = start.cpuMs;
 }
 
 } // namespace
