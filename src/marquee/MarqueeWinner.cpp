@@ -26,6 +26,9 @@ namespace {
 constexpr int kScrollInterval = 10;   // ms
 // The longest a slice of measuring holds up the events (the scroll ticks every 10 ms).
 constexpr int kLayoutSliceMs = 15;
+// Lists up to this many names (a few ms to measure) are measured within the show, so
+// they scroll from the first tick; longer ones a slice at a time between events.
+constexpr qsizetype kNamesMeasuredAtOnce = 500;
 const QString kMusicDisabled = QStringLiteral("[禁用]");
 const QString kFailureText = QStringLiteral("无法显示中奖名单：%1");
 const QString kOutOfMemory = QStringLiteral("内存不足");
@@ -142,7 +145,15 @@ void TfrmMarqueeWinner::Rebuild()
         d->sheet.width = width();
         LoadSheetPictures(d->sheet, d->options);
         d->measurer.emplace(d->groups, d->options, d->sheet);
-        d->layoutTimer.start();
+        qsizetype names = 0;
+        for (const TMarqueeItem& group : d->groups)
+            names += group.names.size();
+        if (names <= kNamesMeasuredAtOnce) {
+            d->measurer->measure();
+            finishLayout();
+        } else {
+            d->layoutTimer.start();
+        }
     } catch (const std::bad_alloc&) {
         return fail(kOutOfMemory);
     } catch (const std::exception& e) {

@@ -30,9 +30,10 @@ struct MarqueeContext {
     Prompts* prompts = nullptr;
 };
 
-// The winners of the task rolling up over the scene like film credits. The list is
-// measured a slice at a time between events and painted in strips as it comes into view,
-// so neither the time to start nor the memory grows with the number of winners. A
+// The winners of the task rolling up over the scene like film credits. A long list is
+// measured a slice at a time between events, and every list is painted in strips as it
+// comes into view, so neither the pause at the start nor the memory grows with the
+// number of winners. A
 // failure closes the window with a message and lets the task go on.
 class TfrmMarqueeWinner : public QWidget {
     Q_OBJECT
@@ -41,7 +42,8 @@ public:
     ~TfrmMarqueeWinner() override;
 
     void LoadOptions();
-    // Builds the groups and starts measuring them; the list scrolls once they are measured.
+    // Builds the groups and measures them: a short list at once, a long one a slice at a
+    // time between events. The list scrolls once it is measured.
     void Rebuild();
     void BuildGroups();
     void AddGroup(const QString& title);

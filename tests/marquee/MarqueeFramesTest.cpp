@@ -119,7 +119,6 @@ TEST_F(MarqueeFramesTest, FramesAreThoseOfTheWholeListPaintedAtOnce)
         // Not a divisor of the strips' height: frames straddle strips at every offset.
         s.WinnerListRollStep = 37;
         window->show();
-        window->FinishLayout();
         ASSERT_GT(window->ContentHeight(), 4 * MarqueeStrips::kStripHeight) << c.what;
         const QImage whole = wholeList();
 
@@ -149,7 +148,7 @@ TEST_F(MarqueeFramesTest, ThePaintedStripsFollowTheWindowNotTheList)
     for (int extraWinners : {0, 600}) {
         task.addWinners(2, extraWinners);
         window->show();
-        window->FinishLayout();
+        window->FinishLayout();   // a long list would be measured between events
         heights << window->ContentHeight();
         qint64 most = 0;
         while (window->isVisible()) {
@@ -162,11 +161,12 @@ TEST_F(MarqueeFramesTest, ThePaintedStripsFollowTheWindowNotTheList)
     EXPECT_GT(heights[1], 10 * heights[0]);
 }
 
-TEST_F(MarqueeFramesTest, TheListIsMeasuredBetweenEventsAndHeldTillThen)
+TEST_F(MarqueeFramesTest, ALongListIsMeasuredBetweenEventsAndHeldTillThen)
 {
+    task.addWinners(1, 600);
     task.settings.WinnerListRollStep = 5;
     window->show();
-    // The show does not wait for the list: the first frame is the background alone.
+    // The show does not wait for a long list: the first frame is the background alone.
     EXPECT_FALSE(window->IsLaidOut());
     EXPECT_EQ(window->ContentHeight(), 0);
     window->ScrollStep();

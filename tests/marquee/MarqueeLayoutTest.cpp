@@ -141,9 +141,7 @@ TEST_F(MarqueeMeasureTest, TheListRisesFromAWindowHeightBelowAndLeavesAWindowHei
     task.settings.WinnerListRollStep = 1;
     task.settings.WinnerListMode = 1;
     window.Rebuild();
-    EXPECT_FALSE(window.IsLaidOut());   // measured between events, or now:
-    window.FinishLayout();
-    ASSERT_TRUE(window.IsLaidOut());
+    ASSERT_TRUE(window.IsLaidOut());   // a short list is measured at once
     int total = 0;
     for (const TMarqueeItem& group : window.Groups())
         total += group.titleHeight + group.rowHeight * group.rows;
@@ -167,7 +165,6 @@ TEST_F(MarqueeMeasureTest, ZeroSizedWindowsBuildNothingAndDoNotFail)
     window.Options().maxCols = 0;
     window.resize(0, 0);
     window.Rebuild();
-    window.FinishLayout();
     window.ScrollStep();
     EXPECT_TRUE(window.CurrentFrame().isNull());
     EXPECT_EQ(window.ContentBytes(), 0);

@@ -53,14 +53,6 @@ protected:
         window->resize(300, 200);
     }
 
-    // Shows the window with its list measured at once (it would be measured between
-    // events otherwise).
-    void showLaidOut()
-    {
-        window->show();
-        window->FinishLayout();
-    }
-
     // Steps until the window closes or the limit is reached; returns the steps taken.
     int stepWhileVisible(int limit)
     {
@@ -84,7 +76,7 @@ TEST_F(MarqueeWindowTest, ShowingStartsTheScrollingAndClosingFreesEverything)
     EXPECT_TRUE(window->windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool));
     EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
     QSignalSpy closed(window.get(), &TfrmMarqueeWinner::closed);
-    showLaidOut();
+    window->show();
     EXPECT_TRUE(window->IsScrolling());
     EXPECT_EQ(window->ScrollPos(), 0);
     const TMarqueeItem& group = window->Groups().at(0);
@@ -107,7 +99,7 @@ TEST_F(MarqueeWindowTest, TheFrameIsTheBackgroundUnderTheSlice)
     task.settings.WinnerTitleColor1 = MakeTColor(255, 0, 0);
     task.settings.WinnerTitleColor2 = MakeTColor(255, 0, 0);
     task.settings.WinnerTitleAlpha = 100;
-    showLaidOut();
+    window->show();
     const QColor background(0, 0, 128, 127);
     // At 0 the list is still below the window: the background alone.
     EXPECT_TRUE(near(pixelAt(window->CurrentFrame(), 150, 100), background));
@@ -133,7 +125,7 @@ TEST_F(MarqueeWindowTest, ListModesAtTheEndOfTheList)
     for (const Case& c : QList<Case>{{0, true, 0}, {1, false, 0}, {2, false, 1}}) {
         task.settings.WinnerListMode = quint8(c.mode);
         QSignalSpy continueSpy(window.get(), &TfrmMarqueeWinner::continueTaskRequested);
-        showLaidOut();
+        window->show();
         const int end = window->ContentHeight() - window->height();
         const int stepsToEnd = (end + 6) / 7;
         // One step short of the end, the list is still partly in the window.
@@ -157,7 +149,7 @@ TEST_F(MarqueeWindowTest, TopStopHaltsWhenTheListReachesTheTop)
     task.settings.WinnerListTopSotp = true;
     for (int step : {1, 3, 200}) {
         task.settings.WinnerListRollStep = quint8(step);
-        showLaidOut();
+        window->show();
         int steps = 0;
         while (window->IsScrolling() && steps < 1000) {
             window->ScrollStep();
@@ -171,7 +163,7 @@ TEST_F(MarqueeWindowTest, TopStopHaltsWhenTheListReachesTheTop)
 
 TEST_F(MarqueeWindowTest, PauseTogglesOnlyAfterTwentyPixels)
 {
-    showLaidOut();
+    window->show();
     task.settings.WinnerListRollStep = 20;
     window->ScrollStep();
     window->TogglePause();
@@ -221,10 +213,8 @@ TEST_F(MarqueeWindowTest, ClosingLeavesOtherSoundsAlone)
 
 TEST_F(MarqueeWindowTest, ResizingWhileShownRebuilds)
 {
-    showLaidOut();
+    window->show();
     window->resize(500, 250);
-    EXPECT_FALSE(window->IsLaidOut());
-    window->FinishLayout();
     const TMarqueeItem& group = window->Groups().at(0);
     EXPECT_EQ(window->ContentHeight(), group.titleHeight + group.rows * group.rowHeight + 2 * 250);
     EXPECT_EQ(window->CurrentFrame().size(), QSize(500, 250));
