@@ -311,15 +311,15 @@ void TfrmMarqueeWinner::ScrollStep()
     const int h = height();
     const int before = d->scrollPos;
     d->scrollPos += s.WinnerListRollStep;
-    // The top of the list sits one window height down the bitmap: it has reached the
+    // The top of the list sits one window height down the content: it has reached the
     // window's top edge when ScrollPos reaches the height.
     if (s.WinnerListTopSotp && before < h && d->scrollPos >= h) {
         d->scrollPos = h;
         d->tmrScroll.stop();
     }
     ShowFrame();
-
-    if (d->scrollPos < d->contentHeight - h)
+    // A frame that could not be painted has closed the list down.
+    if (!d->laidOut || d->scrollPos < d->contentHeight - h)
         return;
     switch (s.WinnerListMode) {
     case 0:

@@ -232,4 +232,36 @@ TEST(MarqueeMeasurer, MeasuringInSlicesGivesWhatMeasuringAtOnceGives)
     EXPECT_LT(atOnce[0].cols, 5);
 }
 
+TEST(MarqueeStrips, PaintOnlyWhereThereIsInkKeepOnlyWhatIsNearAndReportWhatCannotBeHad)
+{
+    QList<int> painted;   // the top of each strip painted
+    MarqueeStrips strips;
+    strips.reset(50, 300, 3000, [&](QPainter& p, int fromY, int toY) {
+        painted << fromY;
+        p.fillRect(0, fromY, 50, toY - fromY, Qt::red);
+    });
+    QImage frame(50, 100, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    QPainter painter(&frame);
+
+    strips.draw(painter, 0, 100);   // above the ink: nothing painted, nothing held
+    EXPECT_TRUE(painted.isEmpty());
+    EXPECT_EQ(strips.bytes(), 0);
+    EXPECT_EQ(frame.pixelColor(10, 50).alpha(), 0);
+
+    strips.draw(painter, 500, 100);   // rows 500-599 lie in strips 256-511 and 512-767
+    strips.draw(painter, 520, 100);   // the second again: kept, not painted again
+    EXPECT_EQ(painted, (QList<int>{256, 512}));
+    EXPECT_EQ(frame.pixelColor(10, 50), QColor(Qt::red));
+
+    strips.draw(painter, 2000, 100);  // far down: the strips above are dropped
+    EXPECT_EQ(painted, (QList<int>{256, 512, 1792, 2048}));
+    EXPECT_EQ(strips.count(), 2);
+    EXPECT_EQ(strips.bytes(), qint64(2) * 50 * MarqueeStrips::kStripHeight * 4);
+
+    // A strip wider than any image can be: the failure is thrown, not painted over.
+    strips.reset(70'000'000, 0, 1000, [](QPainter&, int, int) {});
+    EXPECT_THROW(strips.draw(painter, 0, 10), std::bad_alloc);
+}
+
 } // namespace
