@@ -1,6 +1,7 @@
 #include "marquee/MarqueeWinner.h"
 
 #include "core/Settings.h"
+#include "db/DbError.h"
 #include "marquee/MarqueeGroups.h"
 #include "marquee/MarqueeMeasurer.h"
 #include "marquee/MarqueePainter.h"
@@ -26,9 +27,9 @@ namespace {
 constexpr int kScrollInterval = 10;   // ms
 // The longest a slice of measuring holds up the events (the scroll ticks every 10 ms).
 constexpr int kLayoutSliceMs = 15;
-// Lists up to this many names (a few ms to measure) are measured within the show, so
-// they scroll from the first tick; longer ones a slice at a time between events.
-constexpr qsizetype kNamesMeasuredAtOnce = 500;
+// Lists up to this many names (a few ms to read and measure) are laid out within the
+// show, so they scroll from the first tick; longer ones a slice at a time between events.
+constexpr qsizetype kNamesLaidOutAtOnce = 500;
 const QString kMusicDisabled = QStringLiteral("[禁用]");
 const QString kFailureText = QStringLiteral("无法显示中奖名单：%1");
 const QString kOutOfMemory = QStringLiteral("内存不足");
@@ -52,6 +53,7 @@ public:
     TMarqueeOptions options;
     MarqueeSheet sheet;
     QList<TMarqueeItem> groups;
+    std::optional<MarqueeGroupReader> reader;  // while the winners are being read
     std::optional<MarqueeMeasurer> measurer;   // while the groups are being measured
     bool laidOut = false;
     int contentHeight = 0;
@@ -134,26 +136,31 @@ void TfrmMarqueeWinner::Rebuild()
 {
     BusyCursor busy;
     d->layoutTimer.stop();
+    d->reader.reset();
     d->measurer.reset();
     d->laidOut = false;
     d->contentHeight = 0;
     d->strips.clear();
+    d->error.clear();
     try {
-        BuildGroups();
-        if (!d->error.isEmpty())
-            return fail(d->error);
         d->sheet.width = width();
         LoadSheetPictures(d->sheet, d->options);
-        d->measurer.emplace(d->groups, d->options, d->sheet);
+        d->reader.emplace(d->context.db, d->context.prizes,
+                          marqueeRulesFromSettings(d->context.settings, d->context.prizes,
+                                                   d->context.folders.photoFolder()));
+        while (d->reader && d->reader->names() <= kNamesLaidOutAtOnce)
+            readStep();
         qsizetype names = 0;
         for (const TMarqueeItem& group : d->groups)
             names += group.names.size();
-        if (names <= kNamesMeasuredAtOnce) {
+        if (!d->reader && names <= kNamesLaidOutAtOnce) {
             d->measurer->measure();
             finishLayout();
         } else {
             d->layoutTimer.start();
         }
+    } catch (const DbError& e) {
+        return fail(e.message());
     } catch (const std::bad_alloc&) {
         return fail(kOutOfMemory);
     } catch (const std::exception& e) {
@@ -162,17 +169,34 @@ void TfrmMarqueeWinner::Rebuild()
     ShowFrame();
 }
 
+void TfrmMarqueeWinner::readStep()
+{
+    if (d->reader->readNext())
+        return;
+    d->groups = d->reader->takeGroups();
+    d->reader.reset();
+    d->measurer.emplace(d->groups, d->options, d->sheet);
+}
+
 void TfrmMarqueeWinner::layoutStep()
 {
-    if (!d->measurer) {
-        d->layoutTimer.stop();
-        return;
-    }
     try {
-        if (!d->measurer->measure(QDeadlineTimer(kLayoutSliceMs)))
+        const QDeadlineTimer slice(kLayoutSliceMs);
+        // One prize's query a slice (it cannot be cut short), then names until the slice is up.
+        if (d->reader) {
+            readStep();
+            return;
+        }
+        if (!d->measurer) {
+            d->layoutTimer.stop();
+            return;
+        }
+        if (!d->measurer->measure(slice))
             return;
         finishLayout();
         ShowFrame();
+    } catch (const DbError& e) {
+        fail(e.message());
     } catch (const std::bad_alloc&) {
         fail(kOutOfMemory);
     }
@@ -180,12 +204,16 @@ void TfrmMarqueeWinner::layoutStep()
 
 void TfrmMarqueeWinner::FinishLayout()
 {
-    if (!d->measurer)
-        return;
     try {
+        while (d->reader)
+            readStep();
+        if (!d->measurer)
+            return;
         d->measurer->measure();
         finishLayout();
         ShowFrame();
+    } catch (const DbError& e) {
+        fail(e.message());
     } catch (const std::bad_alloc&) {
         fail(kOutOfMemory);
     }
@@ -248,6 +276,7 @@ void TfrmMarqueeWinner::fail(const QString& reason)
     d->error = reason;
     d->layoutTimer.stop();
     d->tmrScroll.stop();
+    d->reader.reset();
     d->measurer.reset();
     d->laidOut = false;
     d->contentHeight = 0;
@@ -406,6 +435,7 @@ void TfrmMarqueeWinner::hideEvent(QHideEvent* event)
         return;
     d->tmrScroll.stop();
     d->layoutTimer.stop();
+    d->reader.reset();
     d->measurer.reset();
     d->laidOut = false;
     d->contentHeight = 0;

@@ -42,8 +42,9 @@ public:
     ~TfrmMarqueeWinner() override;
 
     void LoadOptions();
-    // Builds the groups and measures them: a short list at once, a long one a slice at a
-    // time between events. The list scrolls once it is measured.
+    // Reads the groups and measures them: a short list at once, a long one a slice at a
+    // time between events (a prize's winners, or names for up to 15 ms). The list
+    // scrolls once it is measured.
     void Rebuild();
     void BuildGroups();
     void AddGroup(const QString& title);
@@ -96,6 +97,7 @@ protected:
 
 private:
     void ShowFrame();
+    void readStep();
     void layoutStep();
     void finishLayout();
     void fail(const QString& reason);
