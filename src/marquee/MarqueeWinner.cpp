@@ -112,7 +112,9 @@ QList<TMarqueeItem>& TfrmMarqueeWinner::Groups()
 
 int TfrmMarqueeWinner::MeasureContent()
 {
+    // The groups as they stand now; a reading still under way is dropped.
     d->layoutTimer.stop();
+    d->reader.reset();
     d->sheet.width = width();
     LoadSheetPictures(d->sheet, d->options);
     d->measurer.emplace(d->groups, d->options, d->sheet);
@@ -181,8 +183,8 @@ void TfrmMarqueeWinner::readStep()
 void TfrmMarqueeWinner::layoutStep()
 {
     try {
-        const QDeadlineTimer slice(kLayoutSliceMs);
-        // One prize's query a slice (it cannot be cut short), then names until the slice is up.
+        // One prize's query a slice (a query is not cut short), then names until the
+        // slice is up.
         if (d->reader) {
             readStep();
             return;
@@ -191,7 +193,7 @@ void TfrmMarqueeWinner::layoutStep()
             d->layoutTimer.stop();
             return;
         }
-        if (!d->measurer->measure(slice))
+        if (!d->measurer->measure(QDeadlineTimer(kLayoutSliceMs)))
             return;
         finishLayout();
         ShowFrame();
