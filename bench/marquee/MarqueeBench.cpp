@@ -1,10 +1,15 @@
 // The winner credits at 1920 × 1080.
 //   BM_ScrollStep: one tick of the scroll timer over 1,000 winners in 10 prizes.
-//   BM_Open: from the show to a measured list; counters give the longest time the
-//     events were held up on the way (the show itself, then each turn of the loop).
-//   BM_OpenScrollClose: the credits shown, scrolled from the first row to the last and
-//     closed; counters give the resident memory of the process before, its largest
-//     growth on the way and the growth left after the close, in MB.
+//   BM_Open: from the show to a measured list of one prize; counters give the longest
+//     time the events were held up on the way (the show itself, then each turn of the
+//     loop), by the wall clock and in this thread's CPU time (the wall clock counts what
+//     other processes took on a busy machine).
+//   BM_OpenScrollClose: the credits of 10 prizes shown, scrolled from the first row to
+//     the last and closed; counters give the resident memory of the process before, its
+//     largest growth on the way and the growth left after the close, in MB, the largest
+//     memory the painted strips held, and the longest pause while the credits started.
+// For comparison, one bitmap of the whole list (as the credits once painted it) would
+// take 1920 × content_height × 4 bytes.
 #include "core/FontSubstitution.h"
 #include "core/Settings.h"
 #include "db/DrawDatabase.h"
