@@ -173,7 +173,7 @@ TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
     refreshCommandAvailability();
 
     MarqueeContext marquee{settings, m_ctx.draw.prizes, m_ctx.draw.db, m_ctx.draw.folders,
-                           m_ctx.player};
+                           m_ctx.player, &m_ctx.draw.prompts};
     m_winnerWindow = std::make_unique<TfrmMarqueeWinner>(marquee);
     m_winnerWindow->hide();
     m_expandMonitor = std::make_unique<TfrmExpandMonitor>();
