@@ -23,7 +23,8 @@ const Prefix kPrefixes[] = {
 
 std::optional<ShortcutApplication> parse(const QString& line)
 {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    // Split at the last "=": no shortcut text holds one, but a path may.
+    const qsizetype equals = line.lastIndexOf(QLatin1Char('='));
     if (equals < 0)
         return std::nullopt;
     const QString command = line.left(equals);

@@ -31,7 +31,7 @@ public:
 
 namespace ShortcutApplications {
 
-// The line split at its first "="; nothing for a line without a known prefix or without
+// The line split at its last "="; nothing for a line without a known prefix or without
 // a shortcut that names a key.
 std::optional<ShortcutApplication> parse(const QString& line);
 

@@ -6,7 +6,7 @@ namespace {
 
 using Kind = ShortcutApplication::Kind;
 
-TEST(ShortcutApplications, LinesAreSplitAtTheFirstEquals)
+TEST(ShortcutApplications, LinesAreSplitAtTheLastEquals)
 {
     struct Case {
         const char* line;
@@ -14,8 +14,12 @@ TEST(ShortcutApplications, LinesAreSplitAtTheFirstEquals)
     };
     const Case cases[] = {
         {"更换模板:模板样式02=F5", ShortcutApplication{Kind::ChangeTemplate, QString::fromUtf8("模板样式02"), 0x0074}},
+        // A path holding "=" survives: shortcut texts never contain one.
         {"更换背景:D:\\图片\\a=b.jpg=Ctrl+F6",
-         std::nullopt},   // split at the first "=": the rest is no shortcut
+         ShortcutApplication{Kind::ChangeBackground, QString::fromUtf8("D:\\图片\\a=b.jpg"), 0x4075}},
+        {"打开文件:/x/k=v=w.txt=Shift+Ctrl+F12",
+         ShortcutApplication{Kind::OpenFile, QString::fromUtf8("/x/k=v=w.txt"), 0x607B}},
+        {"播放音乐:/m/a=F3.mp3", std::nullopt},   // the text after the last "=" is no key
         {"更换背景:蓝色.jpg=Shift+F7", ShortcutApplication{Kind::ChangeBackground, QString::fromUtf8("蓝色.jpg"), 0x2076}},
         {"播放音乐:/music/a.mp3=Shift+Ctrl+F8", ShortcutApplication{Kind::PlayOnce, QString::fromUtf8("/music/a.mp3"), 0x6077}},
         {"循环播放音乐:/music/b.mp3=F9", ShortcutApplication{Kind::PlayLooping, QString::fromUtf8("/music/b.mp3"), 0x0078}},
