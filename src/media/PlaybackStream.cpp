@@ -80,12 +80,15 @@ int PlaybackStream::render(float* stereo, int frames, SampleHistory& tap, bool w
             resampler_.feed(chunk_.data(), taken);
         }
         if (result == StreamFeeder::Take::Ended) {
+            done += resampler_.produce(stereo + 2 * done, frames - done);  // the last frames
             StreamState playing = StreamState::Playing;
             state_.compare_exchange_strong(playing, StreamState::Stopped, std::memory_order_acq_rel);
             break;
         }
         if (result == StreamFeeder::Take::Starved) {
-            starved = true;
+            // What did arrive still plays; the rest of the block is the gap.
+            done += resampler_.produce(stereo + 2 * done, frames - done);
+            starved = done < frames;
             break;
         }
         if (taken == 0)

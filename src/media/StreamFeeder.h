@@ -18,7 +18,10 @@
 class StreamFeeder {
 public:
     static constexpr int kRingBlocks = 172;    // about one second of a 44.1 kHz file
-    static constexpr int kPrimeFrames = 2048;  // decoded before the first callback
+    // Decoded before the play call returns: a device's first block (1024 frames) and the
+    // rate converter's look-ahead, so the first callback finds sound without the play
+    // call doing more work than it must.
+    static constexpr int kPrimeFrames = 1280;
 
     enum class Take { Sound, Starved, Ended };
 

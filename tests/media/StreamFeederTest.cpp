@@ -197,15 +197,18 @@ TEST(StreamFeeder, RealTimeOutputCountsUnderrunsAndNeverWaits)
     PlaybackStream* playing = stream.get();
     engine.submit(std::move(stream));
 
+    constexpr int primed = StreamFeeder::kPrimeFrames;
+    static_assert(primed > 1024 + 2, "a whole first block is decoded before the play call returns");
     std::vector<float> block = output.pull(1024);  // primed: sound at once
     EXPECT_EQ(engine.underruns(), 0u);
     EXPECT_EQ(block[2 * 1023], 1023.f);
-    // 1024 more primed, then nothing. The rate converter keeps the last two frames back
-    // for its interpolation, so frame 2045 is the last one heard before the gap.
+    // The rest of the primed frames, then nothing. The rate converter keeps the last two
+    // frames back for its interpolation, so frame primed - 3 is the last one heard.
     block = output.pull(2048);
     EXPECT_EQ(engine.underruns(), 1u);
-    EXPECT_EQ(block[2 * 1021], 2045.f);
-    EXPECT_EQ(block[2 * 1022], 0.f);
+    const int lastHeard = primed - 3;
+    EXPECT_EQ(block[size_t(2 * (lastHeard - 1024))], float(lastHeard));
+    EXPECT_EQ(block[size_t(2 * (lastHeard - 1024 + 1))], 0.f);
     EXPECT_EQ(block[2 * 2047], 0.f);
     EXPECT_EQ(playing->state(), StreamState::Playing);  // a gap, not an end
 
@@ -218,7 +221,33 @@ TEST(StreamFeeder, RealTimeOutputCountsUnderrunsAndNeverWaits)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     // The first frame after the gap is the one after the last frame heard.
-    EXPECT_EQ(block[0], 2046.f);
+    EXPECT_EQ(block[0], float(lastHeard + 1));
+}
+
+}  // namespace
+
+namespace {
+
+// The end of a file is heard: only the converter's two frames of look-ahead are left out.
+TEST(StreamFeeder, PlaybackReachesTheLastFramesOfTheFile)
+{
+    for (int length : {3000, 1280, 513}) {
+        SCOPED_TRACE(length);
+        GatedDecoder::Gate gate;
+        PlaybackEngine engine(44100);
+        OfflineAudioOutput output;  // waits for the decoder: the outcome may not depend on timing
+        output.open(44100, &engine);
+        auto stream = std::make_unique<PlaybackStream>(std::make_unique<GatedDecoder>(length, gate),
+                                                       QStringLiteral("ramp"), 0, false, 44100);
+        PlaybackStream* playing = stream.get();
+        engine.submit(std::move(stream));
+        const std::vector<float> out = output.pull(length + 1000);
+        EXPECT_EQ(playing->state(), StreamState::Stopped);
+        float last = 0;
+        for (size_t i = 0; i < out.size(); i += 2)
+            last = std::max(last, out[i]);
+        EXPECT_EQ(last, float(length - 3));
+    }
 }
 
 }  // namespace
