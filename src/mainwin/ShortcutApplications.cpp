@@ -1,6 +1,9 @@
 #include "mainwin/ShortcutApplications.h"
 
+#include "core/AppFolders.h"
 #include "mainwin/VirtualKeys.h"
+
+#include <QDir>
 
 namespace ShortcutApplications {
 
@@ -37,6 +40,11 @@ std::optional<ShortcutApplication> parse(const QString& line)
     return std::nullopt;
 }
 
+QString documentPath(const QString& argument)
+{
+    return QDir::cleanPath(QDir(appFolders().appFolder()).absoluteFilePath(argument));
+}
+
 QList<ShortcutApplication> boundTo(const QStringList& lines, TShortCut key)
 {
     QList<ShortcutApplication> bound;
@@ -57,7 +65,7 @@ int run(const QStringList& lines, TShortCut key, ShortcutApplicationTarget& targ
         case ShortcutApplication::Kind::ChangeBackground: target.changeBackground(app.argument); break;
         case ShortcutApplication::Kind::PlayOnce: target.playMusic(app.argument, false); break;
         case ShortcutApplication::Kind::PlayLooping: target.playMusic(app.argument, true); break;
-        case ShortcutApplication::Kind::OpenFile: target.openFile(app.argument); break;
+        case ShortcutApplication::Kind::OpenFile: target.openFile(documentPath(app.argument)); break;
         }
     }
     return int(apps.size());

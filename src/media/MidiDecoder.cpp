@@ -6,6 +6,11 @@
 #include <fluidsynth.h>
 #include <future>
 #include <mutex>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -91,7 +96,13 @@ private:
     void startPending(const QString& soundFont)
     {
         pendingFont_ = soundFont;
-        pending_ = std::async(std::launch::async, [soundFont] { return loadSynth(soundFont); });
+        pending_ = std::async(std::launch::async, [soundFont] {
+#ifdef __linux__
+            // Part of getting music out in time, like decoding (see StreamFeeder).
+            setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), -10);
+#endif
+            return loadSynth(soundFont);
+        });
     }
     void dropPending()
     {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #ifdef __linux__
-#include <pthread.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -17,16 +15,13 @@ constexpr auto kIdleWait = std::chrono::milliseconds(10);
 // Offline pulls wait this long at most for a block before they give up.
 constexpr auto kPatience = std::chrono::seconds(10);
 // Decoding must keep pace with the sound device even when other programs keep every
-// core busy: the thread asks for the lowest real-time priority (below any sound
-// server's), else for a raised ordinary one; without the right to either it keeps its
-// own, and the ring's second of sound is all the slack it has.
+// core busy: the thread asks for a raised ordinary priority (nice -10, about nine times
+// an ordinary thread's share). Not a real-time one: filling the ring is a burst of work
+// that would then hold a core away from the user-interface thread. Without the right to
+// it the thread keeps its own, and the ring's second of sound is all the slack it has.
 void raiseDecodingPriority()
 {
 #ifdef __linux__
-    sched_param lowest{};
-    lowest.sched_priority = sched_get_priority_min(SCHED_FIFO);
-    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &lowest) == 0)
-        return;
     setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), -10);
 #endif
 }

@@ -249,6 +249,10 @@ void TfrmBassPlayer::createMenus()
     QMenu* equalizer = PopupMenu2->addMenu(QStringLiteral("均衡器"));
     N10 = add(equalizer, QStringLiteral("预设"), 10);
     N11 = add(equalizer, QStringLiteral("复位"), 11);
+    if (m_ctx.editShortcutApplications) {
+        PopupMenu2->addSeparator();
+        N14 = add(PopupMenu2, QStringLiteral("设置快捷应用..."), 14);
+    }
     N13 = add(PopupMenu2, QStringLiteral("关闭"), 13);
     connect(PopupMenu2, &QMenu::aboutToShow, this, &TfrmBassPlayer::PopupMenu2Popup);
 }
@@ -381,6 +385,10 @@ void TfrmBassPlayer::N1Click(int tag)
     case 11: ButtonClick(btReset); break;
     case 12: ButtonClick(btLoop); break;
     case 13: ButtonClick(btClose); break;
+    case 14:
+        if (m_ctx.editShortcutApplications)
+            m_ctx.editShortcutApplications();
+        break;
     default: break;
     }
 }

@@ -26,6 +26,8 @@ struct PlayerWindowContext {
     // The main window's key handling, so every shortcut works while the player has the
     // focus (may be empty).
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> keyRelease;
+    // Opens the shortcut application editor from the context menu (empty: no such item).
+    std::function<void()> editShortcutApplications;
 };
 
 // The skinned, shaped, always-on-top player window: open, play and pause, stop, loop,
@@ -83,7 +85,7 @@ public:
     QMenu* PopupMenu2 = nullptr;  // context menu
     QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N6 = nullptr,
             *N7 = nullptr, *N8 = nullptr, *N10 = nullptr, *N11 = nullptr, *N12 = nullptr,
-            *N13 = nullptr;
+            *N13 = nullptr, *N14 = nullptr;
     QTimer* Timer1 = nullptr;
 
 protected:

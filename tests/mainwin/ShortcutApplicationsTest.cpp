@@ -1,5 +1,9 @@
 #include "mainwin/ShortcutApplications.h"
 
+#include "core/AppFolders.h"
+
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,4 +73,50 @@ TEST(ShortcutApplications, EveryApplicationOfTheKeyRunsInListOrder)
     EXPECT_TRUE(target.calls.isEmpty());
 }
 
+// A document is always handed to the desktop as an absolute file path, so a name that
+// looks like an option ("-x", "--help") can never be read as one.
+TEST(ShortcutApplications, DocumentsAreOpenedByTheirAbsolutePath)
+{
+    const QString app = appFolders().appFolder();
+    const std::pair<const char*, QString> cases[] = {
+        {"/docs/rules.pdf", QStringLiteral("/docs/rules.pdf")},
+        {"/a b/../c d.txt", QStringLiteral("/c d.txt")},
+        {"-x", QDir::cleanPath(app + QStringLiteral("/-x"))},
+        {"--help", QDir::cleanPath(app + QStringLiteral("/--help"))},
+        {"docs/a;rm -rf ~.pdf", QDir::cleanPath(app + QStringLiteral("/docs/a;rm -rf ~.pdf"))},
+    };
+    for (const auto& [argument, path] : cases) {
+        RecordingTarget target;
+        ShortcutApplications::run({QStringLiteral("打开文件:%1=F4").arg(QString::fromUtf8(argument))}, 0x0073, target);
+        EXPECT_EQ(target.calls, QStringList{QStringLiteral("open:") + path}) << argument;
+    }
+}
+
 } // namespace
+
+#ifdef SORTIVO_HAS_PLAYER
+#include "mainwin/VirtualKeys.h"
+#include "player/ShortcutApplicList.h"
+
+namespace {
+
+// What the editor writes is what the main window reads: its 48 shortcut names are the
+// key texts of their values, and its lines run the application they name.
+TEST(ShortcutApplications, EditorsShortcutNamesAreTheKeyTexts)
+{
+    const QStringList& names = ShortcutApplicList::shortcutNames();
+    const QList<int>& values = ShortcutApplicList::shortcutValues();
+    ASSERT_EQ(names.size(), 48);
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(VirtualKeys::shortcutToText(TShortCut(values[i])), names[i]);
+        EXPECT_EQ(VirtualKeys::textToShortcut(names[i]), TShortCut(values[i])) << names[i].toStdString();
+    }
+    const QStringList lines = ShortcutApplicList::linesFromRows(
+        {{QStringLiteral("循环播放音乐:/m/a=b.mp3"), QStringLiteral("Shift+Ctrl+F2")}});
+    RecordingTarget target;
+    EXPECT_EQ(ShortcutApplications::run(lines, 0x6071, target), 1);
+    EXPECT_EQ(target.calls, QStringList{"play:/m/a=b.mp3:1"});
+}
+
+} // namespace
+#endif
