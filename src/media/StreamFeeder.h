@@ -18,10 +18,12 @@
 class StreamFeeder {
 public:
     static constexpr int kRingBlocks = 172;    // about one second of a 44.1 kHz file
-    // Decoded before the play call returns: a device's first block (1024 frames) and the
-    // rate converter's look-ahead, so the first callback finds sound without the play
-    // call doing more work than it must.
-    static constexpr int kPrimeFrames = 1280;
+    // Decoded on the caller's thread before the play call returns: two of a device's
+    // blocks (1024 frames), so the first callbacks find sound while the decoding thread,
+    // just started, gets going on a busy machine. (Handing this to the decoding thread
+    // and waiting for it was measured slower: the waiting thread's wake-up is what a busy
+    // machine delays most.)
+    static constexpr int kPrimeFrames = 2048;
 
     enum class Take { Sound, Starved, Ended };
 

@@ -100,10 +100,11 @@ TEST(StreamFeeder, ShortageLeavesAGapWithoutWaitingAndLosesNoFrame)
     StreamFeeder feeder(std::make_unique<GatedDecoder>(100000, gate), loop);
 
     // Decoded before the first callback: sound is there at once.
-    std::vector<float> stereo(2 * 3000);
+    constexpr int asked = StreamFeeder::kPrimeFrames + 1000;
+    std::vector<float> stereo(2 * asked);
     int taken = 0;
     qint64 position = 0;
-    EXPECT_EQ(feeder.take(stereo.data(), 3000, taken, position, false), StreamFeeder::Take::Starved);
+    EXPECT_EQ(feeder.take(stereo.data(), asked, taken, position, false), StreamFeeder::Take::Starved);
     EXPECT_EQ(taken, StreamFeeder::kPrimeFrames);
     EXPECT_EQ(position, StreamFeeder::kPrimeFrames);
     EXPECT_EQ(stereo[2 * (taken - 1)], float(taken - 1));
