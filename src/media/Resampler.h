@@ -13,8 +13,6 @@ public:
     // Writes up to `maxFrames` frames; fewer when it needs more input.
     int produce(float* stereo, int maxFrames);
     void reset();
-    // Input frames fed but not yet passed by the read position.
-    double bufferedInput() const { return available_ - position_; }
 
 private:
     static constexpr int kHistory = 1;    // frames kept before the read position

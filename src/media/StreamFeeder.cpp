@@ -180,9 +180,10 @@ StreamFeeder::Take StreamFeeder::take(float* stereo, int frames, int& taken, qin
             }
         }
         if (block->end) {
+            const bool emptyPass = block->sourceStart == 0;  // read before the slot is given back
             ring_.pop();
             frontOffset_ = 0;
-            if (loop_.load(std::memory_order_relaxed) && block->sourceStart > 0)
+            if (loop_.load(std::memory_order_relaxed) && !emptyPass)
                 continue;  // the decoder goes on from the start
             playedEpoch_.store(wanted, std::memory_order_release);
             return Take::Ended;
