@@ -19,6 +19,13 @@
 #include "winners/WinnerCommands.h"
 #endif
 
+#ifdef SORTIVO_HAS_PLAYER
+#include "media/BassPlayer.h"
+#include "player/BassPlayerWindow.h"
+#include "player/FileChooser.h"
+#include "player/ShortcutApplicEdit.h"
+#endif
+
 struct CommandWindows::Windows {
     TfrmMain& main;
     TfrmPublic& module;
@@ -65,6 +72,24 @@ struct CommandWindows::Windows {
             main.scene().resumeRoll();
     }
 #endif
+#ifdef SORTIVO_HAS_PLAYER
+    DialogFileChooser files;
+    std::unique_ptr<TfrmBassPlayer> player;
+
+    // The shortcut application editor, opened from the player's menu until the options
+    // dialog opens it; the list is saved with the settings at shut-down.
+    void editShortcutApplications()
+    {
+        TfrmShortcutApplicEdit editor(draw.prompts, files, player.get());
+        QStringList templates;
+        ListFolder(templates, draw.folders.templatesFolder(), ListNoExtension);
+        editor.SetTemplateNames(templates);
+        editor.SetApplicType(0);
+        editor.SetLines(draw.settings.ShortCutApplic);
+        if (editor.Execute())
+            draw.settings.ShortCutApplic = editor.Lines();
+    }
+#endif
 };
 
 namespace {
@@ -105,6 +130,19 @@ CommandWindows::CommandWindows(TfrmMain& main, TfrmPublic& module, const DrawCon
 #ifdef SORTIVO_HAS_PRIZES
     main.setCommandWindow(MainCommand::Setup, [this] { d->openPrizeSetup(); });
     main.setCommandWindow(MainCommand::AddTempPrize, [this] { d->addTempPrize(); });
+#endif
+#ifdef SORTIVO_HAS_PLAYER
+    Windows* w = d.get();
+    w->player = std::make_unique<TfrmBassPlayer>(PlayerWindowContext{
+        module.player(), w->files, draw.folders.systemsFolder(),
+        [&main](int key, Qt::KeyboardModifiers modifiers) { main.handleKeyRelease(key, modifiers); },
+        [w] { w->editShortcutApplications(); }});
+    main.setCommandWindow(MainCommand::ShowPlayer, [w] {
+        w->player->show();
+        w->player->raise();
+        w->player->activateWindow();
+    });
+    main.setCommandWindow(MainCommand::MusicOpen, [w] { w->player->OpenFileCommand(); });
 #endif
 }
 
