@@ -21,7 +21,8 @@ constexpr double kHeaderLineHeight = 18;
 constexpr double kTableTop = 115;
 constexpr double kFooterHeight = 60;
 constexpr double kCellGap = 2;       // above and below the text of a cell
-constexpr double kCellPadding = 3;   // left and right of it
+constexpr double kCellPadding = 2;   // left and right of it
+constexpr double kLeastTextScale = 0.75;
 constexpr double kFrameWidth = 0.5;
 
 QString pageText(QString text, int page, int pages)
@@ -133,6 +134,17 @@ void ReportPainter::paintPage(QPainter& painter, int page) const
         painter.drawRect(cell);
         painter.setPen(Qt::black);
         const QRectF inner = cell.adjusted(units(kCellPadding), 0, -units(kCellPadding), 0);
+        // A text a little too wide is set smaller rather than cut (a date and time in a
+        // narrow column); a much wider one is cut with an ellipsis.
+        const double width = metrics.horizontalAdvance(text);
+        if (width > inner.width() && width * kLeastTextScale <= inner.width()) {
+            QFont smaller = r.cellFont;
+            smaller.setPointSizeF(r.cellFont.pointSizeF() * inner.width() / width * 0.98);
+            painter.setFont(smaller);
+            painter.drawText(inner, align | Qt::AlignVCenter | Qt::TextSingleLine, text);
+            painter.setFont(r.cellFont);
+            return;
+        }
         painter.drawText(inner, align | Qt::AlignVCenter | Qt::TextSingleLine,
                          metrics.elidedText(text, Qt::ElideRight, inner.width()));
     };
