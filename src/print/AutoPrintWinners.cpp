@@ -26,3 +26,13 @@ bool AutoPrintWinners(Database& db, const TSettings& settings, ReportPrinter& pr
     }
     return true;
 }
+
+bool PrintWinnersCommand(Database& db, const TSettings& settings, ReportPrinter& printer, Prompts& prompts,
+                         QObject* printButton, const QDateTime& now)
+{
+    if (!printer.hasPrinter()) {
+        prompts.ShowTip(printButton, 1, QStringLiteral("系统没有默认打印机，请先安装打印机！"));
+        return false;
+    }
+    return AutoPrintWinners(db, settings, printer, prompts, printButton, now);
+}

@@ -14,3 +14,8 @@ struct TSettings;
 // so and nothing is printed. Returns true when the report was printed. Throws DbError.
 bool AutoPrintWinners(Database& db, const TSettings& settings, ReportPrinter& printer, Prompts& prompts,
                       QObject* printButton, const QDateTime& now);
+
+// The main window's print command: without a printer a balloon at `printButton` asks
+// for one; otherwise the winner report prints as AutoPrintWinners prints it.
+bool PrintWinnersCommand(Database& db, const TSettings& settings, ReportPrinter& printer, Prompts& prompts,
+                         QObject* printButton, const QDateTime& now);

@@ -127,4 +127,21 @@ TEST_F(WinnerReportTest, AutoPrintWithoutPrinterOrOnFailureSaysSoAndPrintsNothin
     EXPECT_TRUE(failure.calls[0].startsWith(QStringLiteral("ShowTip2:无法写入文件"))) << failure.calls[0].toStdString();
 }
 
+TEST_F(WinnerReportTest, PrintCommandAsksForAPrinterFirst)
+{
+    TSettings s;
+    s.AutoPrintMode = 1;
+    NoPrinter none;
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(PrintWinnersCommand(db.connection(), s, none, prompts, nullptr, QDateTime::currentDateTime()));
+    EXPECT_EQ(prompts.calls, QStringList({QStringLiteral("ShowTip1:系统没有默认打印机，请先安装打印机！")}));
+
+    const QString file = dir.filePath(QStringLiteral("command.pdf"));
+    PdfReportPrinter pdf(file);
+    EXPECT_TRUE(PrintWinnersCommand(db.connection(), s, pdf, prompts, nullptr, QDateTime::currentDateTime()));
+    EXPECT_EQ(PdfProbe::pageCount(file), 1);
+    EXPECT_TRUE(PdfProbe::text(file).contains(QStringLiteral("张三")));
+    EXPECT_FALSE(PdfProbe::text(file).contains(QStringLiteral("李四")));
+}
+
 } // namespace
