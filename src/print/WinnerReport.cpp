@@ -38,8 +38,11 @@ QList<WinnerReportRow> loadWinnerReportRows(Database& db, const WinnerReportSele
         "A.BatchNo, COALESCE(A.Number, '') || CASE WHEN A.Added THEN '(补抽)' ELSE '' END, "
         "B.Memo, A.DateTime "
         "FROM Winners A LEFT JOIN Users B ON A.Number = B.Number WHERE 1=1 ");
+    // A position alone could also match winners of a prize that held it before the
+    // prizes were moved or renamed: the stored name must match as well.
     if (selection.mode < 2)
-        sql += QStringLiteral("AND A.PrizeID = (SELECT PrizeID FROM Winners ORDER BY ID DESC LIMIT 1) ");
+        sql += QStringLiteral("AND A.PrizeID = (SELECT PrizeID FROM Winners ORDER BY ID DESC LIMIT 1) "
+                              "AND A.Prize = (SELECT Prize FROM Winners ORDER BY ID DESC LIMIT 1) ");
     if (selection.mode == 0)
         sql += QStringLiteral("AND A.BatchNo = (SELECT BatchNo FROM Winners ORDER BY ID DESC LIMIT 1) ");
     if (!selection.prize.isEmpty())

@@ -67,6 +67,22 @@ TEST_F(WinnerReportTest, ModesAndPrizeChooseTheRowsVoidOnesIncluded)
         EXPECT_EQ(lines({c.mode, QString::fromUtf8(c.prize)}), c.rows) << c.mode << c.prize;
 }
 
+TEST_F(WinnerReportTest, LastPrizeMeansItsPositionAndItsName)
+{
+    // Position 0 held 旧奖项 before the prizes were moved; its winner stays out.
+    db.connection().exec(QStringLiteral(
+        "INSERT INTO Winners (PrizeID, Prize, PrizeName, DateTime, Number, BatchNo) VALUES "
+        "(0, '旧奖项', '', '2026-12-16 19:00:00', 'Z1', 2),"
+        "(0, '一等\"奖', '', '2026-12-16 20:04:00', 'Y1', 2);"));
+    for (int mode : {0, 1}) {
+        const QStringList rows = lines({mode, QString()});
+        EXPECT_EQ(rows.size(), mode == 0 ? 3 : 4) << mode;
+        EXPECT_FALSE(rows.join(QLatin1Char(';')).contains(QStringLiteral("Z1"))) << mode;
+        EXPECT_TRUE(rows.join(QLatin1Char(';')).contains(QStringLiteral("Y1"))) << mode;
+    }
+    EXPECT_TRUE(lines({2, QString()}).join(QLatin1Char(';')).contains(QStringLiteral("旧奖项|2|Z1")));
+}
+
 TEST_F(WinnerReportTest, ReportHasTheFixedColumns)
 {
     const Report report = buildWinnerReport(loadWinnerReportRows(db.connection(), {}), QDateTime(QDate(2026, 12, 16), QTime(21, 5, 0)));
