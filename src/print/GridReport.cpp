@@ -30,6 +30,8 @@ bool isNumber(const QVariant& v)
 
 CellKind kindOf(const QAbstractItemModel& model, int column)
 {
+    if (model.headerData(column, Qt::Horizontal, kYesNoColumnRole).toBool())
+        return CellKind::Check;
     if (model.rowCount() == 0)
         return CellKind::Text;
     const QModelIndex index = model.index(0, column);

@@ -23,6 +23,9 @@ struct GridColumn {
 constexpr int kPictureColumnRole = Qt::UserRole + 40;
 // Header role holding a column's data field name.
 constexpr int kFieldNameRole = Qt::UserRole + 41;
+// Header role of a yes/no column whose cells hold 0/1 (from the database): true. A
+// column whose cells are bool or check states needs no mark.
+constexpr int kYesNoColumnRole = Qt::UserRole + 42;
 
 // The columns of a view in column order, with their captions and widths; hidden columns
 // and picture columns are listed but not printable.

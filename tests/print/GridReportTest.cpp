@@ -107,6 +107,16 @@ TEST(GridReport, CellsShowTicksAndLeaveZerosEmptyUnlessTheFieldKeepsThem)
     EXPECT_EQ(report.columns[1].cellAlignment, Qt::AlignLeft);
     EXPECT_EQ(report.columns[2].cellAlignment, Qt::AlignRight);
     EXPECT_EQ(report.columns[3].cellAlignment, Qt::AlignHCenter);
+
+    // A database grid gives its yes/no column as 0/1; the header says what it is.
+    model->setData(model->index(0, 1), 1);
+    model->setHeaderData(1, Qt::Horizontal, true, kYesNoColumnRole);
+    const Report marked = buildGridReport(*model, printable(gridColumnsOf(*model)), options());
+    EXPECT_EQ(marked.rows->cell(0, 2), QStringLiteral("√"));
+    EXPECT_EQ(marked.rows->cell(1, 2), QStringLiteral("√"));
+    model->setData(model->index(1, 1), 0);
+    EXPECT_EQ(marked.rows->cell(1, 2), QString());
+    EXPECT_EQ(marked.columns[2].cellAlignment, Qt::AlignHCenter);
 }
 
 TEST(GridReport, ViewHidesColumnsAndGivesItsWidths)
