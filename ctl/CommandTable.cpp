@@ -8,6 +8,10 @@ int ctlExportList(CtlRun& run);
 int ctlExportWinners(CtlRun& run);
 #endif
 int ctlPrizes(CtlRun& run);
+#ifdef SORTIVO_HAVE_PACKAGES
+int ctlPack(CtlRun& run);
+int ctlUnpack(CtlRun& run);
+#endif
 
 const std::vector<CtlCommand>& ctlCommands()
 {
@@ -21,6 +25,10 @@ const std::vector<CtlCommand>& ctlCommands()
          ctlExportWinners},
 #endif
         {"prizes", "", "prints each prize in draw order: name, prize name, total, drawn, per round, list", ctlPrizes},
+#ifdef SORTIVO_HAVE_PACKAGES
+        {"pack", "FILE", "writes the task (settings, prizes, database, pictures, music, templates) to a .cfz package", ctlPack},
+        {"unpack", "FILE", "restores a .cfz package into the application folder and opens its task", ctlUnpack},
+#endif
     };
     return commands;
 }
