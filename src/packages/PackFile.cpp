@@ -186,6 +186,13 @@ bool readContents(const QString& packageFile, Contents& contents, QString* error
             return damaged(QStringLiteral("文件“%1”出现了两次").arg(e.name));
         if (e.offset + e.size > bodyBytes)
             return damaged(QStringLiteral("文件“%1”的数据超出文件末尾").arg(e.name));
+        if (e.name == kDatabaseEntry && e.size > 0) {
+            // Replacing a working database with something SQLite cannot open would
+            // lose the task's participants and winners.
+            static const QByteArray magic("SQLite format 3\0", 16);
+            if (!file.seek(contents.bodyStart + e.offset) || file.read(magic.size()) != magic)
+                return damaged(QStringLiteral("“%1”不是抽奖数据库").arg(e.name));
+        }
         contents.entries.push_back(e);
     }
     return true;

@@ -121,7 +121,10 @@ TEST(PackFile, UnpackRestoresEveryFileAndCreatesMissingFolders)
                                "Music\\Start\\s.wav", "Music\\End\\empty.mp3", "Templates\\场景"};
     for (int i = 0; i < names.size(); ++i) {
         QString relative = names[i];
-        writeFile(base(from) + relative.replace('\\', '/'), i == 5 ? QByteArray() : bytes(100 + i, char('a' + i)));
+        const QByteArray content = i == 5   ? QByteArray()
+                                   : i == 2 ? QByteArray("SQLite format 3\0", 16) + bytes(50, 'd')
+                                            : bytes(100 + i, char('a' + i));
+        writeFile(base(from) + relative.replace('\\', '/'), content);
     }
     const QString cfz = base(from) + "t.cfz";
     ASSERT_TRUE(PackFile::PackFiles(base(from), names, cfz));
@@ -200,6 +203,7 @@ TEST(PackFile, DamagedPackagesChangeNothing)
         {"missing separator", package("config.ini| 0 3\r\n", "abc")},
         {"size past 32 bits", package("config.ini| 0| 4294967296\r\n", "abc")},
         {"twice the same file", package("config.ini| 0| 1\r\nCONFIG.INI| 1| 1\r\n", "ab")},
+        {"database that is not one", package("Data\\Sortidata.db| 0| 20\r\n", QByteArray(20, 'x'))},
     };
     for (const auto& c : cases) {
         QTemporaryDir to;
@@ -240,10 +244,11 @@ TEST(PackFile, ReplacingTheDatabaseRemovesItsStaleJournals)
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         writeFile(base(app) + "Data/Sortidata.db" + suffix, "old");
     writeFile(base(app) + "Data/Other.db-journal", "unrelated");
-    writeFile(base(app) + "t.cfz", package("Data\\Sortidata.db| 0| 3\r\n", "new"));
+    const QByteArray database = QByteArray("SQLite format 3\0", 16) + "new";
+    writeFile(base(app) + "t.cfz", package("Data\\Sortidata.db| 0| 19\r\n", database));
     const PackFile::UnpackResult result = PackFile::UnpackFiles(base(app) + "t.cfz", base(app));
     ASSERT_TRUE(result.ok) << result.error.toStdString();
-    EXPECT_EQ(readFile(base(app) + "Data/Sortidata.db"), QByteArray("new"));
+    EXPECT_EQ(readFile(base(app) + "Data/Sortidata.db"), database);
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         EXPECT_FALSE(QFile::exists(base(app) + "Data/Sortidata.db" + suffix)) << suffix;
     EXPECT_EQ(readFile(base(app) + "Data/Other.db-journal"), QByteArray("unrelated"));
