@@ -30,7 +30,7 @@ void fail(QString* error, const QString& message)
         *error = message;
 }
 
-// A decimal number without sign or padding sign, within a signed 32-bit value.
+// A decimal number without sign, within a signed 32-bit value.
 bool parseField(const QByteArray& text, qint64& value)
 {
     if (text.isEmpty() || text.size() > 10)
@@ -171,10 +171,12 @@ bool readContents(const QString& packageFile, Contents& contents, QString* error
         ++lineNumber;
         if (line.isEmpty())
             continue;
-        const int first = line.indexOf("| ");
-        const int second = first < 0 ? -1 : line.indexOf("| ", first + 2);
+        // The numbers never hold "| ", but a name can: a GBK character may end in the
+        // byte of '|' and a blank may follow it. So the fields are cut from the end.
+        const int second = line.lastIndexOf("| ");
+        const int first = second <= 0 ? -1 : line.lastIndexOf("| ", second - 1);
         Entry e;
-        if (second < 0 || !parseField(line.mid(first + 2, second - first - 2), e.offset)
+        if (first < 0 || !parseField(line.mid(first + 2, second - first - 2), e.offset)
             || !parseField(line.mid(second + 2), e.size))
             return damaged(QStringLiteral("第 %1 行无法识别").arg(lineNumber));
         e.name = Gbk::decode(line.left(first));

@@ -118,7 +118,9 @@ TEST(PackFile, UnpackRestoresEveryFileAndCreatesMissingFolders)
 {
     QTemporaryDir from, to;
     const QStringList names = {"config.ini", "prizes.cfg", "Data\\Sortidata.db", "Media\\Custom\\c.jpg",
-                               "Music\\Start\\s.wav", "Music\\End\\empty.mp3", "Templates\\场景"};
+                               "Music\\Start\\s.wav", "Music\\End\\empty.mp3", "Templates\\场景",
+                               // GBK ends 東 with the byte of '|': its name holds "| ".
+                               "Prize\\東 风.jpg"};
     for (int i = 0; i < names.size(); ++i) {
         QString relative = names[i];
         const QByteArray content = i == 5   ? QByteArray()
