@@ -7,6 +7,8 @@ int ctlExportList(CtlRun& run);
 int ctlPrizes(CtlRun& run);
 int ctlExportWinners(CtlRun& run);
 int ctlPrintWinners(CtlRun& run);
+int ctlPack(CtlRun& run);
+int ctlUnpack(CtlRun& run);
 
 const std::vector<CtlCommand>& ctlCommands()
 {
@@ -20,6 +22,8 @@ const std::vector<CtlCommand>& ctlCommands()
          ctlExportWinners},
         {"print-winners", "FILE.pdf [--prize NAME] [--pages 1,3,5-7] [--copies N]",
          "prints the winner report (void winners included) to a PDF file", ctlPrintWinners},
+        {"pack", "FILE", "writes the task (settings, prizes, database, pictures, music, templates) to a .cfz package", ctlPack},
+        {"unpack", "FILE", "restores a .cfz package into the application folder and opens its task", ctlUnpack},
     };
     return commands;
 }
