@@ -28,11 +28,11 @@ struct CommandWindows::Windows {
     TfrmMain& main;
     TfrmPublic& module;
     DrawContext draw;
-    std::unique_ptr<WinnerCommands> winners;
-    std::unique_ptr<TfrmPrizeEdit> prizeEdit;
-    std::unique_ptr<TfrmPrizeSetup> prizeSetup;
-    DialogFileChooser files;
-    std::unique_ptr<TfrmBassPlayer> player;
+    std::unique_ptr<WinnerCommands> winners{};
+    std::unique_ptr<TfrmPrizeEdit> prizeEdit{};
+    std::unique_ptr<TfrmPrizeSetup> prizeSetup{};
+    DialogFileChooser files{};
+    std::unique_ptr<TfrmBassPlayer> player{};
     std::unique_ptr<ReportPrinter> printer = std::make_unique<SystemReportPrinter>();
 
     bool passwordGiven(PasswordOccasion occasion)
