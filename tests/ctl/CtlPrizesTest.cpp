@@ -41,12 +41,14 @@ TEST(CtlPrizes, PrintsEveryPrizeInDrawOrderWithItsList)
     // The drawn count is the database's: the second prize's four winners are recorded.
     DrawDatabase db;
     db.open(app.path() + QStringLiteral("/Data/Sortidata.db"));
-    Statement winner = db.connection().prepare(
-        QStringLiteral("INSERT INTO Winners (PrizeID, Prize, Number, BatchNo) VALUES (1, '二等奖', :n, 1)"));
-    for (int i = 0; i < 4; ++i) {
-        winner.bind(":n", QStringLiteral("W%1").arg(i));
-        winner.run();
-        winner.reset();
+    {
+        Statement winner = db.connection().prepare(
+            QStringLiteral("INSERT INTO Winners (PrizeID, Prize, Number, BatchNo) VALUES (1, '二等奖', :n, 1)"));
+        for (int i = 0; i < 4; ++i) {
+            winner.bind(":n", QStringLiteral("W%1").arg(i));
+            winner.run();
+            winner.reset();
+        }
     }
     db.close();
 
