@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QUndoStack>
 
@@ -399,6 +400,76 @@ TEST_F(DesignerHookTest, DoubleClickAndSelectionSignals)
     EXPECT_EQ(selecting, QList<QWidget*>{b});
     hook->ClearSelection();
     EXPECT_EQ(emptied, 1);
+}
+
+TEST_F(DesignerHookTest, LaterElementsAreAdoptedAndOrderingKeepsHandlesOnTop)
+{
+    auto* d = new TALabel(panel);
+    d->setGeometry(500, 400, 30, 30);
+    d->show();
+    auto counter = std::make_unique<InputCounter>();
+    d->installEventFilter(counter.get());
+    hook->Adopt(d);
+    EXPECT_TRUE(d->Designing());
+    drag(d, {505, 405}, {{515, 405}});
+    EXPECT_EQ(counter->mouse, 0);
+    EXPECT_EQ(d->pos(), QPoint(510, 400));
+
+    hook->SelectOnly(a);
+    hook->BringSelection(true);
+    // The element goes above its siblings, its handles above it.
+    const QObjectList order = panel->children();
+    EXPECT_GT(order.indexOf(a), order.indexOf(d));
+    EXPECT_GT(order.indexOf(handle(a, 0)), order.indexOf(a));
+}
+
+TEST_F(DesignerHookTest, UndoAndRedoMarkTheDesignModified)
+{
+    hook->SelectOnly(b);
+    key(form.get(), Qt::Key_Up);
+    hook->SetModified(false);   // as saving does
+    undo.undo();
+    EXPECT_TRUE(hook->Modified());
+    hook->SetModified(false);
+    undo.redo();
+    EXPECT_TRUE(hook->Modified());
+    EXPECT_EQ(b->pos(), QPoint(300, 99));
+}
+
+TEST_F(DesignerHookTest, RightReleaseOnAnElementOpensTheMenu)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("删除"));
+    hook->SetPopupMenu(&menu);
+    mouse(panel, QEvent::MouseButtonPress, {700, 500}, Qt::NoModifier, Qt::RightButton);
+    mouse(panel, QEvent::MouseButtonRelease, {700, 500}, Qt::NoModifier, Qt::RightButton);
+    EXPECT_FALSE(menu.isVisible());
+    mouse(a, QEvent::MouseButtonPress, {105, 105}, Qt::NoModifier, Qt::RightButton);
+    mouse(a, QEvent::MouseButtonRelease, {105, 105}, Qt::NoModifier, Qt::RightButton);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(selection(), QList<QWidget*>{a});
+    menu.hide();
+}
+
+TEST_F(DesignerHookTest, EndingTheDesignLeavesNothingBehind)
+{
+    hook->SelectOnly(a);
+    hook->Select(b);
+    mouse(a, QEvent::MouseButtonPress, {110, 110});   // a move under way
+    hook.reset();
+    EXPECT_FALSE(a->Designing());
+    EXPECT_FALSE(b->Designing());
+    EXPECT_TRUE(panel->findChildren<TGrabHandle*>().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The window may also go first, taking the elements and the handles with it.
+    hook = std::make_unique<TDesignerHook>(form.get(), panel, &undo, &prompts);
+    hook->BeginDesign();
+    hook->SelectOnly(c);
+    form.reset();
+    EXPECT_EQ(hook->SelectionItem(0), nullptr);
+    EXPECT_TRUE(hook->HandleManager()->Handles().isEmpty());
+    hook.reset();
 }
 
 } // namespace
