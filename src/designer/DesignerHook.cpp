@@ -153,6 +153,9 @@ bool TDesignerHook::Select(QWidget* control)
     emit Selecting(control);
     m_selection.append(control);
     m_handles->CreateHandles(control);
+    // An element freed elsewhere leaves neither a dangling entry nor stray handles.
+    connect(control, &QObject::destroyed, this, &TDesignerHook::pruneFreed,
+            Qt::UniqueConnection);
     control->update();
     emit SelectionChanged();
     return true;
@@ -164,8 +167,29 @@ void TDesignerHook::Deselect(int index)
         return;
     QPointer<QWidget> control = m_selection.takeAt(index);
     m_handles->FreeHandles(control);
-    if (control)
+    if (control) {
+        disconnect(control, &QObject::destroyed, this, &TDesignerHook::pruneFreed);
         control->update();
+    }
+    emit SelectionChanged();
+    if (m_selection.isEmpty())
+        emit SelectionEmpty();
+}
+
+void TDesignerHook::pruneFreed(QObject* gone)
+{
+    // A widget announces its end before its guards clear: match it by address and
+    // leave the half-destroyed object alone otherwise.
+    bool removed = false;
+    for (int i = int(m_selection.size()) - 1; i >= 0; --i) {
+        if (m_selection[i] && m_selection[i].data() != gone)
+            continue;
+        m_handles->FreeHandles(m_selection[i]);
+        m_selection.removeAt(i);
+        removed = true;
+    }
+    if (!removed)
+        return;
     emit SelectionChanged();
     if (m_selection.isEmpty())
         emit SelectionEmpty();

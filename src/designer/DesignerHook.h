@@ -109,6 +109,9 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    void pruneFreed(QObject* gone);
+
 private:
     QWidget* elementOf(QObject* watched) const;
     void watch(QWidget* widget);

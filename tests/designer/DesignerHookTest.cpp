@@ -198,10 +198,19 @@ TEST_F(DesignerHookTest, HandlesForOneAndForAGroup)
         EXPECT_NE(h->cursor().shape(), Qt::ArrowCursor);
     }
     EXPECT_EQ(handle(a, 4)->geometry(), QRect(146, 136, 8, 8));
+    // Painted on top of the element, in its colour.
+    const QImage shot = panel->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(150, 140), QColor(Qt::magenta));
+    EXPECT_EQ(shot.pixelColor(125, 100), QColor(Qt::magenta));
 
     hook->Select(b);
     hook->ShowHandles(true);
     ASSERT_EQ(hook->HandleManager()->Handles().size(), 16);
+    const QImage group = panel->grab().toImage();
+    EXPECT_EQ(group.pixelColor(150, 140), QColor(Qt::red));
+    EXPECT_NE(group.pixelColor(125, 100), QColor(Qt::red));   // edge handles hidden
+    if (const QByteArray dir = qgetenv("SORTIVO_SHOTS"); !dir.isEmpty())
+        group.save(QString::fromLocal8Bit(dir) + QStringLiteral("/designer-group-handles.png"));
     for (TGrabHandle* h : hook->HandleManager()->Handles()) {
         EXPECT_EQ(h->isVisible(), h->Code() % 2 == 0) << h->Code();
         EXPECT_EQ(h->Color(), QColor(Qt::red));
@@ -381,6 +390,15 @@ TEST_F(DesignerHookTest, DeletedElementsAreSkippedByUndo)
     undo.undo();   // its element is gone: nothing to write into
     undo.redo();
     EXPECT_EQ(b->geometry(), QRect(300, 100, 60, 30));
+
+    // Freed by someone else while selected: out of the selection, handles gone.
+    hook->SelectOnly(b);
+    hook->Select(c);
+    delete b;
+    EXPECT_EQ(selection(), QList<QWidget*>{c});
+    EXPECT_EQ(panel->findChildren<TGrabHandle*>().size(), 8);
+    key(form.get(), Qt::Key_Down);
+    EXPECT_EQ(c->pos(), QPoint(100, 301));
 }
 
 TEST_F(DesignerHookTest, DoubleClickAndSelectionSignals)
@@ -467,7 +485,7 @@ TEST_F(DesignerHookTest, EndingTheDesignLeavesNothingBehind)
     hook->BeginDesign();
     hook->SelectOnly(c);
     form.reset();
-    EXPECT_EQ(hook->SelectionItem(0), nullptr);
+    EXPECT_EQ(hook->SelectionCount(), 0);
     EXPECT_TRUE(hook->HandleManager()->Handles().isEmpty());
     hook.reset();
 }
