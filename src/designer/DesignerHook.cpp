@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QUndoStack>
+#include <QUuid>
 
 namespace {
 // Consecutive arrow-key steps on the same elements join into one undo entry.
@@ -25,6 +26,11 @@ TBoundsCommand::Entry entryFor(QWidget* control)
     return e;
 }
 } // namespace
+
+QString TDesignerHook::UniqueName(const QString& base)
+{
+    return base + QUuid::createUuid().toString(QUuid::Id128).toUpper();
+}
 
 QString TDesignerHook::MoveText() { return QStringLiteral("移动"); }
 QString TDesignerHook::ResizeText() { return QStringLiteral("调整大小"); }

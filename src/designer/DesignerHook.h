@@ -91,6 +91,10 @@ public:
     void HandleMouseMove(TGrabHandle* handle, const QPoint& global);
     void HandleMouseUp(TGrabHandle* handle);
 
+    // A name no other component has: `base` followed by the 32 hexadecimal digits
+    // of a new GUID.
+    static QString UniqueName(const QString& base);
+
     // Names of the undo commands.
     static QString MoveText();
     static QString ResizeText();

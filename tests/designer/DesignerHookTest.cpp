@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QRubberBand>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -256,7 +258,18 @@ TEST_F(DesignerHookTest, DraggingMovesTheGroupAsOneUndoableStep)
 TEST_F(DesignerHookTest, BandByIntersectionOrByCorner)
 {
     // From the bare panel: every element the band touches (a and c, not b).
-    drag(panel, {140, 130}, {{200, 200}, {120, 310}});
+    mouse(panel, QEvent::MouseButtonPress, {140, 130});
+    mouse(panel, QEvent::MouseMove, {200, 200});
+    EXPECT_TRUE(hook->Banding());
+    auto* shown = panel->findChild<QRubberBand*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->geometry(), QRect(140, 130, 60, 70));
+    mouse(panel, QEvent::MouseMove, {120, 310});
+    EXPECT_EQ(shown->geometry(), QRect(120, 130, 20, 180));
+    mouse(panel, QEvent::MouseButtonRelease, {120, 310});
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_FALSE(hook->Banding());
     EXPECT_EQ(selection(), (QList<QWidget*>{a, c}));
     EXPECT_EQ(hook->HandleManager()->Handles().size(), 16);
 
@@ -439,6 +452,16 @@ TEST_F(DesignerHookTest, LaterElementsAreAdoptedAndOrderingKeepsHandlesOnTop)
     const QObjectList order = panel->children();
     EXPECT_GT(order.indexOf(a), order.indexOf(d));
     EXPECT_GT(order.indexOf(handle(a, 0)), order.indexOf(a));
+}
+
+TEST(DesignerHookNames, UniqueNamesCarryAGuid)
+{
+    const QString first = TDesignerHook::UniqueName(QStringLiteral("TALabel"));
+    const QString second = TDesignerHook::UniqueName(QStringLiteral("TALabel"));
+    const QRegularExpression shape(QStringLiteral("^TALabel[0-9A-F]{32}$"));
+    EXPECT_TRUE(shape.match(first).hasMatch()) << first.toStdString();
+    EXPECT_TRUE(shape.match(second).hasMatch()) << second.toStdString();
+    EXPECT_NE(first, second);
 }
 
 TEST_F(DesignerHookTest, UndoAndRedoMarkTheDesignModified)
