@@ -473,8 +473,12 @@ void TDesignerHook::HandleMouseDown(TGrabHandle* handle, const QPoint& global)
     if (SelectionCount() != 1 || m_moving || !handle->Target())
         return;
     m_gesture = {entryFor(handle->Target())};
-    SetMoving(true);
-    handle->show();   // the pressed handle stays under the mouse and follows it
+    // The others hide; the pressed one stays, as hiding it would drop the mouse
+    // grab of the press and leave the drag stuck. It follows the mouse instead.
+    m_moving = true;
+    for (TGrabHandle* other : m_handles->Handles())
+        if (other != handle)
+            other->hide();
     m_lastMouse = global;
 }
 

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QRubberBand>
+#include <QTest>
+#include <QWindow>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -452,6 +454,35 @@ TEST_F(DesignerHookTest, LaterElementsAreAdoptedAndOrderingKeepsHandlesOnTop)
     const QObjectList order = panel->children();
     EXPECT_GT(order.indexOf(a), order.indexOf(d));
     EXPECT_GT(order.indexOf(handle(a, 0)), order.indexOf(a));
+}
+
+// Through the window system's own delivery (hit testing, the press's mouse grab),
+// not straight to a widget.
+TEST_F(DesignerHookTest, WindowSystemInputDragsBandsAndResizes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QWindow* window = form->windowHandle();
+    ASSERT_NE(window, nullptr);
+    auto gesture = [&](QPoint from, QList<QPoint> path) {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        for (const QPoint& p : path)
+            QTest::mouseMove(window, p);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, path.last());
+    };
+    gesture({110, 110}, {{125, 130}, {140, 150}});
+    EXPECT_EQ(a->geometry(), QRect(130, 140, 50, 40));
+    EXPECT_EQ(selection(), QList<QWidget*>{a});
+    ASSERT_EQ(undo.count(), 1);
+
+    // A band from the bare panel that touches b alone.
+    gesture({600, 50}, {{450, 120}, {250, 140}});
+    EXPECT_EQ(selection(), QList<QWidget*>{b});
+
+    // The pressed handle keeps the mouse while the element grows under it.
+    gesture({360, 130}, {{370, 140}, {380, 150}});
+    EXPECT_EQ(b->geometry(), QRect(300, 100, 80, 50));
+    EXPECT_EQ(undo.count(), 2);
+    EXPECT_FALSE(hook->Moving());
 }
 
 TEST(DesignerHookNames, UniqueNamesCarryAGuid)
