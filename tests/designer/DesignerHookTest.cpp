@@ -483,6 +483,21 @@ TEST_F(DesignerHookTest, WindowSystemInputDragsBandsAndResizes)
     EXPECT_EQ(b->geometry(), QRect(300, 100, 80, 50));
     EXPECT_EQ(undo.count(), 2);
     EXPECT_FALSE(hook->Moving());
+
+    // Keys reach the controller through the window.
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_EQ(b->geometry(), QRect(299, 100, 80, 50));
+    EXPECT_EQ(undo.count(), 3);
+
+    // An auto-sized element: the answer ends the drag, the rest of it does nothing.
+    b->SetAutoSize(true);
+    const QRect sized = b->geometry();
+    const QPoint corner = handle(b, 4)->geometry().center();
+    gesture(corner, {corner + QPoint(10, 10), corner + QPoint(30, 30)});
+    EXPECT_EQ(prompts.calls.size(), 1);
+    EXPECT_EQ(b->geometry(), sized);
+    EXPECT_FALSE(hook->Moving());
+    EXPECT_TRUE(handle(b, 4)->isVisible());
 }
 
 TEST(DesignerHookNames, UniqueNamesCarryAGuid)
