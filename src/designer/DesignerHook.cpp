@@ -322,7 +322,6 @@ void TDesignerHook::MouseDown(QWidget* sender, Qt::MouseButton, Qt::KeyboardModi
     if (m_moving)
         return;
     const bool wasSelected = IsSelected(sender);
-    m_buttonDown = true;
     const PressTarget target = sender == m_root ? PressTarget::ScenePanel
                              : sender == m_form ? PressTarget::DesignedForm
                                                 : PressTarget::Element;
@@ -390,7 +389,6 @@ void TDesignerHook::MouseMove(QWidget* sender, Qt::KeyboardModifiers, const QPoi
 void TDesignerHook::MouseUp(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers,
                             const QPoint&, const QPoint& global)
 {
-    m_buttonDown = false;
     if (m_moving) {
         if (m_cursorSet)
             QApplication::restoreOverrideCursor();

@@ -142,7 +142,6 @@ private:
     QWidget* m_bandSender = nullptr;
     bool m_moving = false;
     bool m_banding = false;
-    bool m_buttonDown = false;
     bool m_designing = false;
     bool m_modified = false;
     bool m_cursorSet = false;   // the four-way cursor of a running move
