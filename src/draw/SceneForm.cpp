@@ -15,6 +15,7 @@
 #include "draw/PreparedOutcomes.h"
 #include "draw/SampleTask.h"
 #include "draw/SceneSurface.h"
+#include "draw/ChaChaStream.h"
 #include "draw/WinnerRecorder.h"
 #include "draw/WinnersTexts.h"
 #include "graphics/RollingDisplay.h"
@@ -405,10 +406,14 @@ void TSceneForm::loadCandidates(int index)
             for (const QString& line : p.DistributeList)
                 if (const auto rule = parseDistributeLine(line))
                     rules.push_back(*rule);
+            // The picks of a round come from the load's own stream for that round, so
+            // the seed replays them too.
+            const int round = currentRound(p);
+            ChaChaStream pickRandom(m_candidates.seed(), "pick", static_cast<std::uint64_t>(round));
             picks = PreparedOutcomes::drawDistributionPicks(
-                rules, currentRound(p),
+                rules, round,
                 [&](qint64 zone) { return CandidateQuery::loadZone(m_ctx.db, p, eachOnce, zone); },
-                p.ExcludeList, m_ctx.random);
+                p.ExcludeList, pickRandom);
         }
         m_ctx.shell.distributionPicks = picks;
     } catch (const DbError& e) {
@@ -457,8 +462,10 @@ void TSceneForm::finishShownEntries(bool shuffle)
         noDrawableCandidate();
         return;
     }
-    if (shuffle)
-        m_ctx.random.shuffle(m_display.Count(), [this](int i, int j) { m_display.Exchange(i, j); });
+    if (shuffle) {
+        RandomSource& random = m_candidates.isOpen() ? m_candidates.displayRandom() : m_ctx.random;
+        random.shuffle(m_display.Count(), [this](int i, int j) { m_display.Exchange(i, j); });
+    }
     m_display.ShowContent(true);
 }
 
