@@ -382,7 +382,22 @@ bool TSceneForm::restartTask(int index)
 
 void TSceneForm::closeCandidates()
 {
+    releaseAuditLoad();
     m_candidates.close();
+}
+
+// The load is over: its seed is published, so its rounds can be replayed.
+void TSceneForm::releaseAuditLoad()
+{
+    const qint64 load = std::exchange(m_auditLoad, 0);
+    m_windowSteps.clear();
+    if (load == 0 || !m_candidates.isOpen())
+        return;
+    try {
+        AuditTrail::endLoad(m_ctx.db, load, m_candidates.seed());
+    } catch (const DbError& e) {
+        reportError(e.message());
+    }
 }
 
 bool TSceneForm::candidatesReadyFor(int index) const
@@ -392,13 +407,16 @@ bool TSceneForm::candidatesReadyFor(int index) const
 
 void TSceneForm::loadCandidates(int index)
 {
-    m_candidates.close();
+    closeCandidates();
     if (index < 0 || index >= m_ctx.prizes.size())
         return;
     const TPrize& p = m_ctx.prizes[index];
     const bool eachOnce = m_ctx.settings.EachWinningOnce;
     try {
         m_candidates.open(CandidateQuery::loadCandidates(m_ctx.db, p, eachOnce), index, m_ctx.random);
+        // The commitment is stored before anything of the load is shown.
+        if (m_ctx.settings.AuditTrail)
+            m_auditLoad = AuditTrail::beginLoad(m_ctx.db, index, m_candidates, &m_auditSnapshotHash);
 
         QStringList picks;
         if (!p.DistributeList.isEmpty() && !m_added) {
@@ -450,7 +468,13 @@ void TSceneForm::refreshRoll()
     m_ctx.status.ThisRound = count;
     const bool applies = conditionHolds();
     const WalkExclusions exclusions{m_excluded, m_designatedAnywhere};
-    CandidateWalk::fill(m_candidates, count, m_display, applies ? &exclusions : nullptr);
+    std::vector<qint64> steps;
+    m_window.start = m_candidates.step();
+    CandidateWalk::fill(m_candidates, count, m_display, applies ? &exclusions : nullptr, &steps);
+    m_window.visited = m_candidates.step() - m_window.start;
+    m_windowSteps.clear();
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        m_windowSteps.insert(m_display.Text(int(i)), steps[i]);
     finishShownEntries(true);
 }
 
@@ -602,7 +626,9 @@ bool TSceneForm::stopRoll()
     WinnerRecorder recorder(m_ctx.db, m_ctx.shell.historyLines, m_ctx.folders.historyFile(), m_ctx.clock);
     WinnerRecorder::Result result;
     try {
-        result = recorder.record(round);
+        const AuditTrail::RoundAudit audit = roundAudit();
+        result = recorder.record(round, m_auditLoad != 0 ? &audit : nullptr);
+        m_lastAuditHash = result.auditHash;
     } catch (const DbError& e) {
         reportError(e.message());
         return false;
@@ -617,6 +643,41 @@ bool TSceneForm::stopRoll()
         m_surface.refreshTextControls();
     runAutoFollowUps(m_state);
     return true;
+}
+
+// The trail's view of the shown entries: each from the window with its step, or
+// placed by a rule.
+AuditTrail::RoundAudit TSceneForm::roundAudit() const
+{
+    AuditTrail::RoundAudit audit;
+    if (m_auditLoad == 0)
+        return audit;
+    audit.loadId = m_auditLoad;
+    audit.commitment = m_candidates.commitment();
+    audit.snapshotHash = m_auditSnapshotHash;
+    audit.rowCount = m_candidates.size();
+    audit.window = m_window;
+    QSet<QString> picked, designated;
+    for (const QString& line : m_ctx.shell.distributionPicks)
+        picked.insert(prizeLineKey(line).toCaseFolded());
+    if (hasPrize())
+        for (const QString& line : m_ctx.prizes[m_prizeIndex].DefaultList)
+            designated.insert(prizeLineKey(line).toCaseFolded());
+    for (int i = 0; i < m_display.Count(); ++i) {
+        AuditTrail::Winner winner;
+        winner.number = m_display.Text(i);
+        const auto step = m_windowSteps.constFind(winner.number);
+        if (step != m_windowSteps.constEnd())
+            winner.step = *step;
+        else if (designated.contains(winner.number.toCaseFolded()))
+            winner.rule = QStringLiteral("designated");
+        else if (picked.contains(winner.number.toCaseFolded()))
+            winner.rule = QStringLiteral("quota");
+        else
+            winner.rule = QStringLiteral("unknown");   // the replay reports it
+        audit.winners.push_back(winner);
+    }
+    return audit;
 }
 
 // Counts after a recorded round of `count` winners, and the state that follows.
