@@ -4,6 +4,7 @@
 int ctlLists(CtlRun& run);
 int ctlImport(CtlRun& run);
 int ctlExportList(CtlRun& run);
+int ctlAudit(CtlRun& run);
 
 const std::vector<CtlCommand>& ctlCommands()
 {
@@ -12,6 +13,8 @@ const std::vector<CtlCommand>& ctlCommands()
         {"import", "FILE [--list NAME] [--sheet NAME] [--columns 1,2,...] [--no-header] [--separator TEXT] [--align] [--duplicates skip|mark|stop]",
          "imports participants from .txt, .xls, .xlsx or .mdb into a list (created when missing, default 默认名单)", ctlImport},
         {"export-list", "FILE [--list NAME]", "exports a participant list to .xls, .xlsx or .txt", ctlExportList},
+        {"audit", "verify | export FILE",
+         "replays every recorded round and checks the winners (non-zero exit on a mismatch), or writes the trail as JSON lines", ctlAudit},
     };
     return commands;
 }
