@@ -60,20 +60,36 @@ std::vector<std::pair<qint64, QString>> decodeSnapshot(const QByteArray& snapsho
     return rows;
 }
 
-qint64 beginLoad(Database& db, int prizeIndex, const CandidateSet& set, QByteArray* snapshotHash)
+qint64 recordLoad(Database& db, int prizeIndex, const QByteArray& commitment, int rowCount)
 {
-    const QByteArray snapshot = encodeSnapshot(set.rows());
-    if (snapshotHash)
-        *snapshotHash = hashHex(snapshot);
     Statement insert = db.prepare(QStringLiteral(
         "INSERT INTO AuditLoads (PrizeID, Commitment, RowCount, Snapshot) "
-        "VALUES (:prize, :commitment, :rows, :snapshot)"));
+        "VALUES (:prize, :commitment, :rows, '')"));
     insert.bind(":prize", prizeIndex);
-    insert.bind(":commitment", QString::fromLatin1(set.commitment()));
-    insert.bind(":rows", set.size());
-    insert.bind(":snapshot", QString::fromLatin1(snapshot));
+    insert.bind(":commitment", QString::fromLatin1(commitment));
+    insert.bind(":rows", rowCount);
     insert.run();
     return db.lastInsertId();
+}
+
+QByteArray storeSnapshot(Database& db, qint64 loadId, const QByteArray& snapshot)
+{
+    Statement update = db.prepare(QStringLiteral("UPDATE AuditLoads SET Snapshot = :snapshot WHERE ID = :id"));
+    update.bind(":snapshot", QString::fromLatin1(snapshot));
+    update.bind(":id", loadId);
+    update.run();
+    return hashHex(snapshot);
+}
+
+qint64 beginLoad(Database& db, int prizeIndex, const CandidateSet& set, QByteArray* snapshotHash)
+{
+    Transaction transaction = db.transaction();
+    const qint64 id = recordLoad(db, prizeIndex, set.commitment(), set.size());
+    const QByteArray hash = storeSnapshot(db, id, encodeSnapshot(set.rows()));
+    transaction.commit();
+    if (snapshotHash)
+        *snapshotHash = hash;
+    return id;
 }
 
 void endLoad(Database& db, qint64 loadId, const QByteArray& seed)

@@ -57,6 +57,11 @@ std::vector<std::pair<qint64, QString>> decodeSnapshot(const QByteArray& snapsho
 // Records a new load of `set` for prize `prizeIndex`: its snapshot and commitment.
 // Returns the load's ID and fills `snapshotHash`.
 qint64 beginLoad(Database& db, int prizeIndex, const CandidateSet& set, QByteArray* snapshotHash);
+// The same in two parts, so that the snapshot can be encoded beside the roll: the
+// commitment first (before anything is shown), the snapshot before the load's first
+// round record. storeSnapshot returns the snapshot's hash.
+qint64 recordLoad(Database& db, int prizeIndex, const QByteArray& commitment, int rowCount);
+QByteArray storeSnapshot(Database& db, qint64 loadId, const QByteArray& snapshot);
 // Publishes the seed of a load that is over. A published seed is never changed.
 void endLoad(Database& db, qint64 loadId, const QByteArray& seed);
 

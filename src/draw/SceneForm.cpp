@@ -197,8 +197,17 @@ void TSceneForm::rebuildWinnersTexts()
         m_ctx.status.WinnersOneLine = texts.oneLine;
         m_ctx.status.WinnersLines = texts.lines;
     } catch (const DbError& e) {
+        m_auditLoad = 0;
         reportError(e.message());
     }
+}
+
+// The snapshot of the current load, stored once its encoding is done; its hash.
+const QByteArray& TSceneForm::auditSnapshotHash()
+{
+    if (m_auditSnapshot.valid())
+        m_auditSnapshotHash = AuditTrail::storeSnapshot(m_ctx.db, m_auditLoad, m_auditSnapshot.get());
+    return m_auditSnapshotHash;
 }
 
 // ---- Scene -----------------------------------------------------------------------------
@@ -389,12 +398,14 @@ void TSceneForm::closeCandidates()
 // The load is over: its seed is published, so its rounds can be replayed.
 void TSceneForm::releaseAuditLoad()
 {
-    const qint64 load = std::exchange(m_auditLoad, 0);
     m_windowSteps.clear();
-    if (load == 0 || !m_candidates.isOpen())
+    if (m_auditLoad == 0 || !m_candidates.isOpen()) {
+        m_auditLoad = 0;
         return;
+    }
     try {
-        AuditTrail::endLoad(m_ctx.db, load, m_candidates.seed());
+        auditSnapshotHash();   // the encoder reads the rows: done before they go
+        AuditTrail::endLoad(m_ctx.db, std::exchange(m_auditLoad, 0), m_candidates.seed());
     } catch (const DbError& e) {
         reportError(e.message());
     }
@@ -415,8 +426,12 @@ void TSceneForm::loadCandidates(int index)
     try {
         m_candidates.open(CandidateQuery::loadCandidates(m_ctx.db, p, eachOnce), index, m_ctx.random);
         // The commitment is stored before anything of the load is shown.
-        if (m_ctx.settings.AuditTrail)
-            m_auditLoad = AuditTrail::beginLoad(m_ctx.db, index, m_candidates, &m_auditSnapshotHash);
+        if (m_ctx.settings.AuditTrail) {
+            m_auditLoad = AuditTrail::recordLoad(m_ctx.db, index, m_candidates.commitment(), m_candidates.size());
+            m_auditSnapshotHash.clear();
+            const CandidateRows& rows = m_candidates.rows();
+            m_auditSnapshot = std::async(std::launch::async, [&rows] { return AuditTrail::encodeSnapshot(rows); });
+        }
 
         QStringList picks;
         if (!p.DistributeList.isEmpty() && !m_added) {
@@ -437,6 +452,12 @@ void TSceneForm::loadCandidates(int index)
     } catch (const DbError& e) {
         // The draw keeps its state. A roll halts first: its timer would go on firing
         // inside the message box and open one box per tick. The draw key carries on.
+        // A load already in the trail stays without rounds; its encoder must finish
+        // before the rows go.
+        if (m_auditSnapshot.valid())
+            m_auditSnapshot.wait();
+        m_auditSnapshot = {};
+        m_auditLoad = 0;
         m_candidates.close();
         setRollTimerRunning(false);
         reportError(e.message());
@@ -647,14 +668,14 @@ bool TSceneForm::stopRoll()
 
 // The trail's view of the shown entries: each from the window with its step, or
 // placed by a rule.
-AuditTrail::RoundAudit TSceneForm::roundAudit() const
+AuditTrail::RoundAudit TSceneForm::roundAudit()
 {
     AuditTrail::RoundAudit audit;
     if (m_auditLoad == 0)
         return audit;
     audit.loadId = m_auditLoad;
     audit.commitment = m_candidates.commitment();
-    audit.snapshotHash = m_auditSnapshotHash;
+    audit.snapshotHash = auditSnapshotHash();
     audit.rowCount = m_candidates.size();
     audit.window = m_window;
     QSet<QString> picked, designated;

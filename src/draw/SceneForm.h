@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <future>
+
 class RollingDisplay;
 class SceneSurface;
 
@@ -81,7 +83,8 @@ private:
 
     void loadCandidates(int index);
     void releaseAuditLoad();
-    AuditTrail::RoundAudit roundAudit() const;
+    AuditTrail::RoundAudit roundAudit();
+    const QByteArray& auditSnapshotHash();
     bool candidatesReadyFor(int index) const;
     void refreshRoll();
     void finishShownEntries(bool shuffle);
@@ -121,6 +124,7 @@ private:
     // The trail of the current load: its record (0: none) and the last refresh.
     qint64 m_auditLoad = 0;
     QByteArray m_auditSnapshotHash;
+    std::future<QByteArray> m_auditSnapshot;   // encoded beside the roll
     AuditTrail::Window m_window;
     QHash<QString, qint64> m_windowSteps;   // shown number → step
     QByteArray m_lastAuditHash;   // prize name + "\n" + rule text, told once

@@ -3,6 +3,7 @@
 independently of the program: standard library only.
 
 usage: replay_trail.py TRAIL.jsonl
+       replay_trail.py --self-test
 Prints one line per record, "#seq subject: verdict", and exits 1 on any mismatch.
 """
 import base64
@@ -155,5 +156,21 @@ def main(path):
     return 1 if failed else 0
 
 
+def self_test():
+    """The primitives against published vectors (RFC 8439 2.3.2 and 2.4.2, BLAKE2b-256
+    of nothing), and the bounded draw's rejection at its edge."""
+    key = bytes(range(32))
+    block = chacha20_block(key, 1, bytes.fromhex("000000090000004a00000000"))
+    assert block[:16].hex() == "10f1e7e4d13b5915500fdd1fa32071c4", block.hex()
+    stream = chacha20_block(key, 1, bytes.fromhex("000000000000004a00000000"))
+    plain = b"Ladies and Gentlemen of the class of '99: If I could offer you only one tip "
+    assert bytes(a ^ b for a, b in zip(plain, stream))[:16].hex() == "6e2e359a2568f98041ba0728dd0d6981"
+    assert blake2b_hex(b"") == "0e5751c026e543b2e8ab2eb06099daa1d1e5df47778f7787faab45cdf12fe3a8"
+    order = pass_order(key, 0, 10)
+    assert sorted(order) == list(range(10)) and order != list(range(10))
+    print("self-test ok")
+    return 0
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(self_test() if sys.argv[1:] == ["--self-test"] else main(sys.argv[1]))
