@@ -25,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -179,6 +180,26 @@ void BM_LoadTrail(benchmark::State& state)
     state.counters["snapshot_bytes"] = double(bytes);
 }
 BENCHMARK(BM_LoadTrail)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// What the engine's load waits for: the commitment row; the snapshot is encoded on
+// another thread meanwhile (joined here, outside the timing, each iteration).
+void BM_LoadTrailCommitment(benchmark::State& state)
+{
+    BenchTask& task = BenchTask::of(static_cast<int>(state.range(0)));
+    SystemRandomSource random;
+    CandidateSet set;
+    set.open(CandidateQuery::loadCandidates(task.database.connection(), task.prize, true), 0, random);
+    for (auto _ : state) {
+        Transaction transaction = task.database.connection().transaction();
+        const qint64 id = AuditTrail::recordLoad(task.database.connection(), 0, set.commitment(), set.size());
+        const CandidateRows& rows = set.rows();
+        auto snapshot = std::async(std::launch::async, [&rows] { return AuditTrail::encodeSnapshot(rows); });
+        state.PauseTiming();
+        AuditTrail::storeSnapshot(task.database.connection(), id, snapshot.get());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadTrailCommitment)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_RollRefresh(benchmark::State& state)
 {

@@ -116,10 +116,30 @@ Tail lastRecord(Database& db)
     return {query.columnInt64(0), query.columnText(1).toLatin1()};
 }
 
-} // namespace
+// A JSON string: quotes, backslashes and control characters escaped, the rest UTF-8.
+void appendJsonString(QByteArray& out, const QString& text)
+{
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[(c >> 4) & 0xf];
+            out += "0123456789abcdef"[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
 
-QByteArray appendAuditEvent(Database& db, const QString& kind, const QJsonObject& fields,
-                            const QDateTime& time)
+// Appends a record: `fields` with the chain's fields, compact with sorted keys, then
+// `lastMember` (",\"key\":value" for a key that sorts after every other) before the
+// closing brace.
+QByteArray appendRecord(Database& db, const QString& kind, const QJsonObject& fields, const QDateTime& time,
+                        const QByteArray& lastMember)
 {
     Transaction transaction = db.transaction();
     const Tail tail = lastRecord(db);
@@ -129,7 +149,12 @@ QByteArray appendAuditEvent(Database& db, const QString& kind, const QJsonObject
     record.insert(QStringLiteral("kind"), kind);
     record.insert(QStringLiteral("time"), time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     // Keys come out sorted and without spaces: the text hashed is the text stored.
-    const QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    if (!lastMember.isEmpty()) {
+        text.chop(1);
+        text += lastMember;
+        text += '}';
+    }
     const QByteArray hash = hashHex(text);
     Statement insert = db.prepare(
         QStringLiteral("INSERT INTO AuditTrail (Seq, Record, Hash) VALUES (:seq, :record, :hash)"));
@@ -141,18 +166,37 @@ QByteArray appendAuditEvent(Database& db, const QString& kind, const QJsonObject
     return hash;
 }
 
+} // namespace
+
+QByteArray appendAuditEvent(Database& db, const QString& kind, const QJsonObject& fields,
+                            const QDateTime& time)
+{
+    return appendRecord(db, kind, fields, time, {});
+}
+
 QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, int batchNo, bool added,
                        const RoundAudit& audit, const QDateTime& time)
 {
-    QJsonArray winners;
-    for (const Winner& winner : audit.winners) {
-        QJsonObject entry{{QStringLiteral("number"), winner.number}};
-        if (winner.rule.isEmpty())
-            entry.insert(QStringLiteral("step"), winner.step);
-        else
-            entry.insert(QStringLiteral("rule"), winner.rule);
-        winners.append(entry);
+    // Written directly: a round of ten thousand winners is recorded in the time the
+    // draw allows it, and "winners" sorts after every other key.
+    QByteArray winners = ",\"winners\":[";
+    winners.reserve(qsizetype(audit.winners.size()) * 36 + 16);
+    for (std::size_t i = 0; i < audit.winners.size(); ++i) {
+        const Winner& winner = audit.winners[i];
+        if (i > 0)
+            winners += ',';
+        winners += "{\"number\":";
+        appendJsonString(winners, winner.number);
+        if (winner.rule.isEmpty()) {
+            winners += ",\"step\":";
+            winners += QByteArray::number(winner.step);
+        } else {
+            winners += ",\"rule\":";
+            appendJsonString(winners, winner.rule);
+        }
+        winners += '}';
     }
+    winners += ']';
     const QJsonObject fields{
         {QStringLiteral("prize"), prizeIndex},
         {QStringLiteral("prizeName"), prizeName},
@@ -164,9 +208,8 @@ QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, i
         {QStringLiteral("rows"), audit.rowCount},
         {QStringLiteral("window"), QJsonObject{{QStringLiteral("start"), audit.window.start},
                                                {QStringLiteral("visited"), audit.window.visited}}},
-        {QStringLiteral("winners"), winners},
     };
-    return appendAuditEvent(db, QStringLiteral("round"), fields, time);
+    return appendRecord(db, QStringLiteral("round"), fields, time, winners);
 }
 
 } // namespace AuditTrail

@@ -9,6 +9,10 @@
 #include "draw/AuditVerifier.h"
 #include "draw/ChaChaStream.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 class AuditTrailTest : public DrawFixture {
@@ -176,6 +180,30 @@ TEST_F(AuditTrailTest, TheSettingTurnsTheTrailOff)
     EXPECT_EQ(scalar(QStringLiteral("SELECT (SELECT count(*) FROM AuditTrail) + (SELECT count(*) FROM AuditLoads)")),
               QStringLiteral("0"));
     EXPECT_TRUE(verify().empty());
+}
+
+TEST_F(AuditTrailTest, ARoundRecordIsValidJsonWhateverItsNumbers)
+{
+    AuditTrail::RoundAudit audit;
+    audit.loadId = 4;
+    const QStringList numbers{QStringLiteral("A\"1"), QStringLiteral("B\\2"), QStringLiteral("C\t3\u0001"),
+                              QStringLiteral("张三"), QStringLiteral("")};
+    for (int i = 0; i < numbers.size(); ++i)
+        audit.winners.push_back({numbers[i], i == 3 ? -1 : 10 + i, i == 3 ? QStringLiteral("designated") : QString()});
+    const QByteArray hash = AuditTrail::appendRound(db(), 1, QStringLiteral("奖\"项"), 2, true, audit, clock.now());
+    const QString text = scalar(QStringLiteral("SELECT Record FROM AuditTrail"));
+    EXPECT_EQ(AuditTrail::hashHex(text.toUtf8()), hash);
+    QJsonParseError error;
+    const QJsonObject record = QJsonDocument::fromJson(text.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+    QStringList parsed;
+    for (const QJsonValue& winner : record.value(QStringLiteral("winners")).toArray())
+        parsed << winner.toObject().value(QStringLiteral("number")).toString();
+    EXPECT_EQ(parsed, numbers);
+    EXPECT_EQ(record.value(QStringLiteral("winners")).toArray()[3].toObject().value(QStringLiteral("rule")).toString(),
+              QStringLiteral("designated"));
+    EXPECT_EQ(record.value(QStringLiteral("prizeName")).toString(), QStringLiteral("奖\"项"));
+    EXPECT_EQ(record.value(QStringLiteral("seq")).toInt(), 1);
 }
 
 TEST(AuditSnapshot, RowsComeBackInIdOrderWithTheirNumbers)
