@@ -356,6 +356,10 @@ bool TSceneForm::restartTask(int index)
         if (!all)
             remove.bind(":prize", index);
         remove.run();
+        // The trail withdraws those rounds with the rows, in the same transaction.
+        if (m_ctx.settings.AuditTrail)
+            AuditTrail::appendAuditEvent(m_ctx.db, QStringLiteral("restart"),
+                                         {{QStringLiteral("prize"), all ? -1 : index}}, m_ctx.clock.now());
         transaction.commit();
     } catch (const DbError& e) {
         reportError(e.message());

@@ -132,7 +132,8 @@ def main(path):
                 records.append(item)
             elif item["type"] == "winners":
                 stored[(item["prize"], item["round"])] = item["numbers"]
-    previous, orders, failed = "0" * 64, {}, False
+    previous, orders = "0" * 64, {}
+    lines, recorded = [], {}   # recorded: (prize, round) -> (line index, numbers)
     for expected_seq, item in enumerate(records, start=1):
         text = item["record"]
         rec = json.loads(text)
@@ -145,14 +146,23 @@ def main(path):
             verdict = "chain broken"
         elif rec["kind"] == "round":
             verdict = replay_round(rec, loads, orders)
-            numbers = [w["number"] for w in rec["winners"]]
-            if verdict in ("ok", "designated", "quota") and stored.get((rec["prize"], rec["round"])) != numbers:
-                verdict = "database winners differ"
+            recorded[(rec["prize"], rec["round"])] = (len(lines), [w["number"] for w in rec["winners"]])
         else:
             verdict = "ok"
-        failed |= verdict not in ("ok", "designated", "quota")
-        print("#%d %s: %s" % (item["seq"], subject, verdict))
+            if rec["kind"] in ("restart", "undo"):
+                # rows taken back on purpose: those rounds are no longer expected
+                prize, rnd = rec.get("prize", -1), rec.get("round", 0)
+                recorded = {k: v for k, v in recorded.items()
+                            if not ((prize < 0 or k[0] == prize) and (rnd == 0 or k[1] == rnd))}
+        lines.append(["#%d %s" % (item["seq"], subject), verdict])
         previous = item["hash"]
+    for key, (index, numbers) in recorded.items():
+        if lines[index][1] in ("ok", "designated", "quota") and stored.get(key) != numbers:
+            lines[index][1] = "database winners differ"
+    failed = False
+    for subject, verdict in lines:
+        failed |= verdict not in ("ok", "designated", "quota")
+        print("%s: %s" % (subject, verdict))
     return 1 if failed else 0
 
 

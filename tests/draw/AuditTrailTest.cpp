@@ -182,6 +182,35 @@ TEST_F(AuditTrailTest, TheSettingTurnsTheTrailOff)
     EXPECT_TRUE(verify().empty());
 }
 
+TEST_F(AuditTrailTest, ATaskRestartedAndDrawnAgainVerifies)
+{
+    drawTask();
+    prompts.yesNoAnswers = {true};
+    ASSERT_TRUE(engine().restartTask(0));
+    ASSERT_TRUE(winnerNumbers().isEmpty());
+    ASSERT_TRUE(engine().openTask());
+    drawRound();
+    engine().closeScene();
+    EXPECT_EQ(verdicts(), (QStringList{QStringLiteral("#1 一等奖 第1轮: ok"), QStringLiteral("#2 一等奖 第2轮: ok"),
+                                       QStringLiteral("#3 一等奖 第3轮: ok"), QStringLiteral("#4 restart: ok"),
+                                       QStringLiteral("#5 一等奖 第1轮: ok")}));
+    // Deleting the rows without the restart record is not a restart.
+    db().exec(QStringLiteral("DELETE FROM Winners"));
+    EXPECT_FALSE(firstFailure().ok);
+    EXPECT_EQ(firstFailure().seq, 5);
+}
+
+TEST_F(AuditTrailTest, AnAddedDrawVerifies)
+{
+    addPrize(QStringLiteral("一等奖"), 2, 2);
+    addUsers(12);
+    ASSERT_TRUE(engine().startAddedDraw(0, 2, 2));
+    drawRound();
+    engine().closeScene();
+    EXPECT_EQ(verdicts(), QStringList{QStringLiteral("#1 一等奖 第1轮: ok")});
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT Record FROM AuditTrail")).contains(QStringLiteral("\"added\":true")));
+}
+
 TEST_F(AuditTrailTest, ARoundRecordIsValidJsonWhateverItsNumbers)
 {
     AuditTrail::RoundAudit audit;
