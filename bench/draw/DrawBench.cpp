@@ -273,4 +273,25 @@ void BM_RecordRoundWithTrail(benchmark::State& state)
 }
 BENCHMARK(BM_RecordRoundWithTrail)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The audit record of a round alone (rolled back, so the trail does not grow).
+void BM_AppendRoundRecord(benchmark::State& state)
+{
+    BenchTask& task = BenchTask::of(10000);
+    const int winners = static_cast<int>(state.range(0));
+    AuditTrail::RoundAudit audit;
+    audit.loadId = 1;
+    audit.commitment = QByteArray(64, 'a');
+    audit.snapshotHash = QByteArray(64, 'b');
+    audit.window = {123456, winners};
+    for (int i = 0; i < winners; ++i)
+        audit.winners.push_back({QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')), 123456 + i, {}});
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto _ : state) {
+        Transaction transaction = task.database.connection().transaction();
+        benchmark::DoNotOptimize(AuditTrail::appendRound(task.database.connection(), 0, QStringLiteral("一等奖"), 1,
+                                                         false, audit, now));
+    }
+}
+BENCHMARK(BM_AppendRoundRecord)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
