@@ -9,6 +9,7 @@ int ctlExportWinners(CtlRun& run);
 int ctlPrintWinners(CtlRun& run);
 int ctlPack(CtlRun& run);
 int ctlUnpack(CtlRun& run);
+int ctlAudit(CtlRun& run);
 
 const std::vector<CtlCommand>& ctlCommands()
 {
@@ -24,6 +25,8 @@ const std::vector<CtlCommand>& ctlCommands()
          "prints the winner report (void winners included) to a PDF file", ctlPrintWinners},
         {"pack", "FILE", "writes the task (settings, prizes, database, pictures, music, templates) to a .cfz package", ctlPack},
         {"unpack", "FILE", "restores a .cfz package into the application folder and opens its task", ctlUnpack},
+        {"audit", "verify | export FILE",
+         "replays every recorded round and checks the winners (non-zero exit on a mismatch), or writes the trail as JSON lines", ctlAudit},
     };
     return commands;
 }

@@ -9,6 +9,7 @@
 #include "core/SysPublic.h"
 #include "db/DrawDatabase.h"
 #include "draw/CandidateQuery.h"
+#include "draw/AuditTrail.h"
 #include "draw/CandidateSet.h"
 #include "draw/SceneForm.h"
 #include "draw/SceneSurface.h"
@@ -24,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -156,6 +158,49 @@ void BM_LoadCandidates(benchmark::State& state)
 }
 BENCHMARK(BM_LoadCandidates)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// What the trail adds to a load: the snapshot and commitment written (rolled back, so
+// the file does not grow with the iterations).
+void BM_LoadTrail(benchmark::State& state)
+{
+    BenchTask& task = BenchTask::of(static_cast<int>(state.range(0)));
+    SystemRandomSource random;
+    CandidateSet set;
+    set.open(CandidateQuery::loadCandidates(task.database.connection(), task.prize, true), 0, random);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        Transaction transaction = task.database.connection().transaction();
+        QByteArray hash;
+        benchmark::DoNotOptimize(AuditTrail::beginLoad(task.database.connection(), 0, set, &hash));
+        state.PauseTiming();
+        Statement size = task.database.connection().prepare(QStringLiteral(
+            "SELECT length(Snapshot) FROM AuditLoads ORDER BY ID DESC LIMIT 1"));
+        bytes = size.step() ? size.columnInt64(0) : 0;
+        state.ResumeTiming();
+    }
+    state.counters["snapshot_bytes"] = double(bytes);
+}
+BENCHMARK(BM_LoadTrail)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// What the engine's load waits for: the commitment row; the snapshot is encoded on
+// another thread meanwhile (joined here, outside the timing, each iteration).
+void BM_LoadTrailCommitment(benchmark::State& state)
+{
+    BenchTask& task = BenchTask::of(static_cast<int>(state.range(0)));
+    SystemRandomSource random;
+    CandidateSet set;
+    set.open(CandidateQuery::loadCandidates(task.database.connection(), task.prize, true), 0, random);
+    for (auto _ : state) {
+        Transaction transaction = task.database.connection().transaction();
+        const qint64 id = AuditTrail::recordLoad(task.database.connection(), 0, set.commitment(), set.size());
+        const CandidateRows& rows = set.rows();
+        auto snapshot = std::async(std::launch::async, [&rows] { return AuditTrail::encodeSnapshot(rows); });
+        state.PauseTiming();
+        AuditTrail::storeSnapshot(task.database.connection(), id, snapshot.get());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadTrailCommitment)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 void BM_RollRefresh(benchmark::State& state)
 {
     BenchTask& task = BenchTask::of(10000);
@@ -202,5 +247,51 @@ void BM_RecordRound(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * winners);
 }
 BENCHMARK(BM_RecordRound)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same round with its audit record (each winner with its step).
+void BM_RecordRoundWithTrail(benchmark::State& state)
+{
+    BenchTask& task = BenchTask::of(10000);
+    const int winners = static_cast<int>(state.range(0));
+    QStringList history;
+    SystemClock clock;
+    WinnerRecorder recorder(task.database.connection(), history, appFolders().historyFile(), clock);
+    RoundRecord round{0, QStringLiteral("一等奖"), QStringLiteral("奖品"), false, {}};
+    AuditTrail::RoundAudit audit;
+    audit.loadId = 1;
+    audit.commitment = QByteArray(64, 'a');
+    audit.snapshotHash = QByteArray(64, 'b');
+    audit.rowCount = 1000000;
+    audit.window = {123456, winners};
+    for (int i = 0; i < winners; ++i) {
+        round.numbers << QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0'));
+        audit.winners.push_back({round.numbers.last(), 123456 + i, {}});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recorder.record(round, &audit).batchNo);
+    state.SetItemsProcessed(state.iterations() * winners);
+}
+BENCHMARK(BM_RecordRoundWithTrail)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The audit record of a round alone (rolled back, so the trail does not grow).
+void BM_AppendRoundRecord(benchmark::State& state)
+{
+    BenchTask& task = BenchTask::of(10000);
+    const int winners = static_cast<int>(state.range(0));
+    AuditTrail::RoundAudit audit;
+    audit.loadId = 1;
+    audit.commitment = QByteArray(64, 'a');
+    audit.snapshotHash = QByteArray(64, 'b');
+    audit.window = {123456, winners};
+    for (int i = 0; i < winners; ++i)
+        audit.winners.push_back({QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')), 123456 + i, {}});
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto _ : state) {
+        Transaction transaction = task.database.connection().transaction();
+        benchmark::DoNotOptimize(AuditTrail::appendRound(task.database.connection(), 0, QStringLiteral("一等奖"), 1,
+                                                         false, audit, now));
+    }
+}
+BENCHMARK(BM_AppendRoundRecord)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -56,6 +56,8 @@ struct TSettings {
     bool WinnerListNotFormat = false;
     quint8 LotteryOrder = 0;
     bool EachWinningOnce = true;
+    // Every round leaves a verifiable record (seed commitment, window, winners).
+    bool AuditTrail = true;
     QString DefaultPicture = QStringLiteral("[默认图片].png");
     bool RandomDefaultList = true;
     quint8 SpecificSwitchMode = 0;

@@ -54,6 +54,7 @@ const std::vector<SettingsKey>& keyTable()
         GENERAL(WinnerListNotFormat),
         GENERAL(LotteryOrder),
         GENERAL(EachWinningOnce),
+        GENERAL(AuditTrail),
         GENERAL(DefaultPicture),
         GENERAL(RandomDefaultList),
         GENERAL(SpecificSwitchMode),

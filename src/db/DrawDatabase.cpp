@@ -32,6 +32,19 @@ CREATE TABLE IF NOT EXISTS Winners (
     Invalid   INTEGER NOT NULL DEFAULT 0,
     Receive   INTEGER NOT NULL DEFAULT 0
 );
+CREATE TABLE IF NOT EXISTS AuditLoads (
+    ID         INTEGER PRIMARY KEY AUTOINCREMENT,
+    PrizeID    INTEGER,
+    Commitment TEXT NOT NULL,
+    Seed       TEXT,
+    RowCount   INTEGER NOT NULL,
+    Snapshot   TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS AuditTrail (
+    Seq    INTEGER PRIMARY KEY AUTOINCREMENT,
+    Record TEXT NOT NULL,
+    Hash   TEXT NOT NULL
+);
 )sql";
 
 // After the upgrade, so that every indexed column exists.

@@ -15,6 +15,7 @@
 #include "draw/PreparedOutcomes.h"
 #include "draw/SampleTask.h"
 #include "draw/SceneSurface.h"
+#include "draw/ChaChaStream.h"
 #include "draw/WinnerRecorder.h"
 #include "draw/WinnersTexts.h"
 #include "graphics/RollingDisplay.h"
@@ -196,8 +197,17 @@ void TSceneForm::rebuildWinnersTexts()
         m_ctx.status.WinnersOneLine = texts.oneLine;
         m_ctx.status.WinnersLines = texts.lines;
     } catch (const DbError& e) {
+        m_auditLoad = 0;
         reportError(e.message());
     }
+}
+
+// The snapshot of the current load, stored once its encoding is done; its hash.
+const QByteArray& TSceneForm::auditSnapshotHash()
+{
+    if (m_auditSnapshot.valid())
+        m_auditSnapshotHash = AuditTrail::storeSnapshot(m_ctx.db, m_auditLoad, m_auditSnapshot.get());
+    return m_auditSnapshotHash;
 }
 
 // ---- Scene -----------------------------------------------------------------------------
@@ -346,6 +356,10 @@ bool TSceneForm::restartTask(int index)
         if (!all)
             remove.bind(":prize", index);
         remove.run();
+        // The trail withdraws those rounds with the rows, in the same transaction.
+        if (m_ctx.settings.AuditTrail)
+            AuditTrail::appendAuditEvent(m_ctx.db, QStringLiteral("restart"),
+                                         {{QStringLiteral("prize"), all ? -1 : index}}, m_ctx.clock.now());
         transaction.commit();
     } catch (const DbError& e) {
         reportError(e.message());
@@ -381,7 +395,24 @@ bool TSceneForm::restartTask(int index)
 
 void TSceneForm::closeCandidates()
 {
+    releaseAuditLoad();
     m_candidates.close();
+}
+
+// The load is over: its seed is published, so its rounds can be replayed.
+void TSceneForm::releaseAuditLoad()
+{
+    m_windowSteps.clear();
+    if (m_auditLoad == 0 || !m_candidates.isOpen()) {
+        m_auditLoad = 0;
+        return;
+    }
+    try {
+        auditSnapshotHash();   // the encoder reads the rows: done before they go
+        AuditTrail::endLoad(m_ctx.db, std::exchange(m_auditLoad, 0), m_candidates.seed());
+    } catch (const DbError& e) {
+        reportError(e.message());
+    }
 }
 
 bool TSceneForm::candidatesReadyFor(int index) const
@@ -391,13 +422,20 @@ bool TSceneForm::candidatesReadyFor(int index) const
 
 void TSceneForm::loadCandidates(int index)
 {
-    m_candidates.close();
+    closeCandidates();
     if (index < 0 || index >= m_ctx.prizes.size())
         return;
     const TPrize& p = m_ctx.prizes[index];
     const bool eachOnce = m_ctx.settings.EachWinningOnce;
     try {
         m_candidates.open(CandidateQuery::loadCandidates(m_ctx.db, p, eachOnce), index, m_ctx.random);
+        // The commitment is stored before anything of the load is shown.
+        if (m_ctx.settings.AuditTrail) {
+            m_auditLoad = AuditTrail::recordLoad(m_ctx.db, index, m_candidates.commitment(), m_candidates.size());
+            m_auditSnapshotHash.clear();
+            const CandidateRows& rows = m_candidates.rows();
+            m_auditSnapshot = std::async(std::launch::async, [&rows] { return AuditTrail::encodeSnapshot(rows); });
+        }
 
         QStringList picks;
         if (!p.DistributeList.isEmpty() && !m_added) {
@@ -405,15 +443,25 @@ void TSceneForm::loadCandidates(int index)
             for (const QString& line : p.DistributeList)
                 if (const auto rule = parseDistributeLine(line))
                     rules.push_back(*rule);
+            // The picks of a round come from the load's own stream for that round, so
+            // the seed replays them too.
+            const int round = currentRound(p);
+            ChaChaStream pickRandom(m_candidates.seed(), "pick", static_cast<std::uint64_t>(round));
             picks = PreparedOutcomes::drawDistributionPicks(
-                rules, currentRound(p),
+                rules, round,
                 [&](qint64 zone) { return CandidateQuery::loadZone(m_ctx.db, p, eachOnce, zone); },
-                p.ExcludeList, m_ctx.random);
+                p.ExcludeList, pickRandom);
         }
         m_ctx.shell.distributionPicks = picks;
     } catch (const DbError& e) {
         // The draw keeps its state. A roll halts first: its timer would go on firing
         // inside the message box and open one box per tick. The draw key carries on.
+        // A load already in the trail stays without rounds; its encoder must finish
+        // before the rows go.
+        if (m_auditSnapshot.valid())
+            m_auditSnapshot.wait();
+        m_auditSnapshot = {};
+        m_auditLoad = 0;
         m_candidates.close();
         setRollTimerRunning(false);
         reportError(e.message());
@@ -445,7 +493,13 @@ void TSceneForm::refreshRoll()
     m_ctx.status.ThisRound = count;
     const bool applies = conditionHolds();
     const WalkExclusions exclusions{m_excluded, m_designatedAnywhere};
-    CandidateWalk::fill(m_candidates, count, m_display, applies ? &exclusions : nullptr);
+    std::vector<qint64> steps;
+    m_window.start = m_candidates.step();
+    CandidateWalk::fill(m_candidates, count, m_display, applies ? &exclusions : nullptr, &steps);
+    m_window.visited = m_candidates.step() - m_window.start;
+    m_windowSteps.clear();
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        m_windowSteps.insert(m_display.Text(int(i)), steps[i]);
     finishShownEntries(true);
 }
 
@@ -457,8 +511,10 @@ void TSceneForm::finishShownEntries(bool shuffle)
         noDrawableCandidate();
         return;
     }
-    if (shuffle)
-        m_ctx.random.shuffle(m_display.Count(), [this](int i, int j) { m_display.Exchange(i, j); });
+    if (shuffle) {
+        RandomSource& random = m_candidates.isOpen() ? m_candidates.displayRandom() : m_ctx.random;
+        random.shuffle(m_display.Count(), [this](int i, int j) { m_display.Exchange(i, j); });
+    }
     m_display.ShowContent(true);
 }
 
@@ -595,7 +651,9 @@ bool TSceneForm::stopRoll()
     WinnerRecorder recorder(m_ctx.db, m_ctx.shell.historyLines, m_ctx.folders.historyFile(), m_ctx.clock);
     WinnerRecorder::Result result;
     try {
-        result = recorder.record(round);
+        const AuditTrail::RoundAudit audit = roundAudit();
+        result = recorder.record(round, m_auditLoad != 0 ? &audit : nullptr);
+        m_lastAuditHash = result.auditHash;
     } catch (const DbError& e) {
         reportError(e.message());
         return false;
@@ -610,6 +668,41 @@ bool TSceneForm::stopRoll()
         m_surface.refreshTextControls();
     runAutoFollowUps(m_state);
     return true;
+}
+
+// The trail's view of the shown entries: each from the window with its step, or
+// placed by a rule.
+AuditTrail::RoundAudit TSceneForm::roundAudit()
+{
+    AuditTrail::RoundAudit audit;
+    if (m_auditLoad == 0)
+        return audit;
+    audit.loadId = m_auditLoad;
+    audit.commitment = m_candidates.commitment();
+    audit.snapshotHash = auditSnapshotHash();
+    audit.rowCount = m_candidates.size();
+    audit.window = m_window;
+    QSet<QString> picked, designated;
+    for (const QString& line : m_ctx.shell.distributionPicks)
+        picked.insert(prizeLineKey(line).toCaseFolded());
+    if (hasPrize())
+        for (const QString& line : m_ctx.prizes[m_prizeIndex].DefaultList)
+            designated.insert(prizeLineKey(line).toCaseFolded());
+    for (int i = 0; i < m_display.Count(); ++i) {
+        AuditTrail::Winner winner;
+        winner.number = m_display.Text(i);
+        const auto step = m_windowSteps.constFind(winner.number);
+        if (step != m_windowSteps.constEnd())
+            winner.step = *step;
+        else if (designated.contains(winner.number.toCaseFolded()))
+            winner.rule = QStringLiteral("designated");
+        else if (picked.contains(winner.number.toCaseFolded()))
+            winner.rule = QStringLiteral("quota");
+        else
+            winner.rule = QStringLiteral("unknown");   // the replay reports it
+        audit.winners.push_back(winner);
+    }
+    return audit;
 }
 
 // Counts after a recorded round of `count` winners, and the state that follows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/AuditTrail.h"
 #include "draw/CandidateSet.h"
 #include "draw/DrawContext.h"
 #include "draw/DrawStatus.h"
@@ -7,6 +8,8 @@
 
 #include <QHash>
 #include <QSet>
+
+#include <future>
 
 class RollingDisplay;
 class SceneSurface;
@@ -66,6 +69,9 @@ public:
     // After a list edit: the next use reads the participants again.
     void closeCandidates();
 
+    // The hash of the last round's audit record (empty when the trail is off).
+    const QByteArray& lastAuditHash() const { return m_lastAuditHash; }
+
 private:
     bool hasPrize() const;
     TPrize& prize();
@@ -76,6 +82,9 @@ private:
     bool conditionHolds() const;
 
     void loadCandidates(int index);
+    void releaseAuditLoad();
+    AuditTrail::RoundAudit roundAudit();
+    const QByteArray& auditSnapshotHash();
     bool candidatesReadyFor(int index) const;
     void refreshRoll();
     void finishShownEntries(bool shuffle);
@@ -110,5 +119,13 @@ private:
     QHash<QString, QString> m_designatedPhotos;
     NumberLookup m_excluded;
     NumberLookup m_designatedAnywhere;
-    QSet<QString> m_reportedRules;   // prize name + "\n" + rule text, told once
+    QSet<QString> m_reportedRules;
+
+    // The trail of the current load: its record (0: none) and the last refresh.
+    qint64 m_auditLoad = 0;
+    QByteArray m_auditSnapshotHash;
+    std::future<QByteArray> m_auditSnapshot;   // encoded beside the roll
+    AuditTrail::Window m_window;
+    QHash<QString, qint64> m_windowSteps;   // shown number → step
+    QByteArray m_lastAuditHash;   // prize name + "\n" + rule text, told once
 };

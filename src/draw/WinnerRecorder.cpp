@@ -23,6 +23,11 @@ int WinnerRecorder::nextBatchNo(Database& db, int prizeIndex)
 
 WinnerRecorder::Result WinnerRecorder::record(const RoundRecord& round)
 {
+    return record(round, nullptr);
+}
+
+WinnerRecorder::Result WinnerRecorder::record(const RoundRecord& round, const AuditTrail::RoundAudit* audit)
+{
     const QDateTime now = m_clock.now();
     Result result;
     {
@@ -44,6 +49,9 @@ WinnerRecorder::Result WinnerRecorder::record(const RoundRecord& round)
             insert.run();
             insert.reset();
         }
+        if (audit)
+            result.auditHash = AuditTrail::appendRound(m_db, round.prizeIndex, round.prizeName,
+                                                       result.batchNo, round.added, *audit, now);
         transaction.commit();
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/AuditTrail.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,8 @@ public:
         // Set when the rows are stored but the log file could not be written; the
         // block stays in the log lines and goes out with the next save.
         std::optional<QString> historyError;
+        // The hash of the round's audit record (empty without one).
+        QByteArray auditHash;
     };
 
     WinnerRecorder(Database& db, QStringList& historyLines, QString historyFile, const Clock& clock);
@@ -33,6 +37,9 @@ public:
     // Stores every row or none: on DbError nothing of the round is kept and the log
     // lines are unchanged, so the same round can be recorded again.
     Result record(const RoundRecord& round);
+    // The same, writing the round's audit record in the same transaction when `audit`
+    // is given.
+    Result record(const RoundRecord& round, const AuditTrail::RoundAudit* audit);
 
     // One more than the highest round number of the prize (void winners count), 1 for
     // the first round.

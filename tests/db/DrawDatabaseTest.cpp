@@ -148,6 +148,18 @@ TEST_F(DrawDatabaseTest, AColumnPresentInAnyCaseIsNotAddedAgain)
                            "batchno", "PrizeName", "Receive"}));
 }
 
+TEST_F(DrawDatabaseTest, AnOlderFileGainsTheAuditTablesEmpty)
+{
+    QDir().mkpath(m_dir.filePath("Data"));
+    makeOlderFile(file(), QString());
+    m_draw.open(file());
+    EXPECT_EQ(columns(m_draw.connection(), "AuditLoads"),
+              QStringList({"ID", "PrizeID", "Commitment", "Seed", "RowCount", "Snapshot"}));
+    EXPECT_EQ(columns(m_draw.connection(), "AuditTrail"), QStringList({"Seq", "Record", "Hash"}));
+    EXPECT_EQ(rows(m_draw.connection(), "SELECT (SELECT count(*) FROM AuditLoads) + (SELECT count(*) FROM AuditTrail)"),
+              QStringList({"0"}));
+}
+
 TEST_F(DrawDatabaseTest, OpeningAgainChangesNothing)
 {
     m_draw.open(file());

@@ -142,6 +142,57 @@ TEST(Fairness, EveryCandidateIsEquallyLikelyAtEveryPositionOfALoad)
     EXPECT_GT(tableStatistic(table(true), expected), chiSquareBound((n - 1) * (n - 1)));
 }
 
+// Every pass of the walk is ordered anew: over many loads, each pair (order of the
+// first pass, order of the second) of four candidates comes equally often, so the
+// second pass is uniform and tells nothing of the first.
+TEST(Fairness, EachPassIsAFreshOrderIndependentOfTheLast)
+{
+    SeededRandomSource random(99);
+    const int n = 4, loads = 57600;
+    std::map<std::pair<std::vector<int>, std::vector<int>>, double> pairs;
+    CandidateSet set;
+    for (int load = 0; load < loads; ++load) {
+        set.open(candidates(n), 0, random);
+        std::vector<int> first, second;
+        for (int i = 0; i < n; ++i)
+            first.push_back(int(set.takeNext().id));
+        ASSERT_EQ(set.pass(), 1);
+        for (int i = 0; i < n; ++i)
+            second.push_back(int(set.takeNext().id));
+        ++pairs[{first, second}];
+    }
+    std::vector<double> counts;
+    for (const auto& [pair, count] : pairs)
+        counts.push_back(count);
+    counts.resize(24 * 24);
+    EXPECT_LT(chiSquare(counts, loads / 576.0), chiSquareBound(575));
+}
+
+// A window that runs from the end of one pass into the next still shows each row
+// once, and each row is equally likely in it.
+TEST(Fairness, AWindowAcrossTwoPassesShowsDistinctRowsUniformly)
+{
+    SeededRandomSource random(12);
+    const int n = 10, count = 4, loads = 20000;
+    std::vector<double> shown(n);
+    CandidateSet set;
+    for (int load = 0; load < loads; ++load) {
+        set.open(candidates(n), 0, random);
+        for (int i = 0; i < n - 2; ++i)
+            set.takeNext();   // two positions left in the first pass
+        FakeDisplay window;
+        std::vector<qint64> steps;
+        ASSERT_EQ(CandidateWalk::fill(set, count, window, nullptr, &steps), count);
+        const QStringList texts = window.texts();
+        ASSERT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), count) << "no row twice";
+        ASSERT_EQ(steps.front(), n - 2);
+        ASSERT_GE(steps.back(), n + 1);
+        for (const QString& text : texts)
+            ++shown[text.toInt()];
+    }
+    EXPECT_LT(chiSquare(shown, double(loads) * count / n), chiSquareBound(n - 1));
+}
+
 // Each statistic as a fraction of the bound a fair draw exceeds with probability 0.001.
 struct EngineStatistics {
     double roundOne = 0, roundTwo = 0, firstPlace = 0, roundOneSets = 0;
@@ -149,16 +200,17 @@ struct EngineStatistics {
     bool anyOverBound() const { return roundOne > 1 || roundTwo > 1 || firstPlace > 1 || roundOneSets > 1; }
 };
 
-// One time in four this source gives a value that every bound up to ten divides, so
-// the lowest result of a bounded draw comes out too often: a bias an engine's use of
-// its randomness could have.
+// A source whose reseed falls back to one of three states: the engine's orders come
+// from the seed alone, so a poorly seeded engine repeats three draws, a bias the
+// statistics below must catch.
 class SkewedSource final : public RandomSource {
 public:
-    void reseed() override {}
-    std::uint64_t next() override { return (m_inner.next() & 3) == 0 ? 2520ull * 1000000 : m_inner.next(); }
+    void reseed() override { m_inner.seed(1 + m_picker() % 3); }
+    std::uint64_t next() override { return m_inner(); }
 
 private:
-    SeededRandomSource m_inner{31};
+    std::mt19937_64 m_inner{1};
+    std::mt19937_64 m_picker{31};
 };
 
 // Whole tasks through the engine itself (its load of the candidate set from the
