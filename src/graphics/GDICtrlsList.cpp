@@ -140,7 +140,7 @@ void TATextImageList::RenderTo(QPainter& painter)
         renderPictures(painter, n);
         return;
     }
-    m_drawn.bySprites = m_rolling;
+    m_drawn.bounded = m_rolling;
     renderText(painter, n);
     m_drawn.cells = QStringLiteral("%1x%2 %3x%4 %5 %6 %7 %8")
                         .arg(width())
@@ -156,9 +156,9 @@ void TATextImageList::RenderTo(QPainter& painter)
 std::optional<QRegion> TATextImageList::FrameChange()
 {
     const FrameRecord before = std::exchange(m_shown, m_drawn);
-    if (!m_drawn.bySprites || !before.bySprites || m_drawn.cells != before.cells)
+    if (!m_drawn.bounded || !before.bounded || m_drawn.cells != before.cells)
         return std::nullopt;
-    return before.sprites.united(m_drawn.sprites);
+    return before.texts.united(m_drawn.texts);
 }
 
 void TATextImageList::layoutText(int n)
@@ -308,7 +308,7 @@ void TATextImageList::drawText(QPainter& painter, const QString& text, const QRe
     m_renderer.SetAlignment(alignment);
     m_renderer.SetLayout(layout);
     if (!m_rolling) {
-        m_drawn.bySprites = false;
+        m_drawn.bounded = false;
         m_renderer.DrawEffectText(painter, text, Font()->Data(), rect.x(), rect.y(),
                                   rect.width(), rect.height());
         return;
@@ -330,9 +330,13 @@ void TATextImageList::drawText(QPainter& painter, const QString& text, const QRe
     const TextSpriteCache::Sprite* sprite = m_sprites.Find(key);
     if (!sprite) {
         if (!m_sprites.Admit(key)) {
-            m_drawn.bySprites = false;
             m_renderer.DrawEffectText(painter, text, Font()->Data(), rect.x(), rect.y(),
                                       rect.width(), rect.height());
+            // Among a million names most are seen once: their area keeps the frame partial.
+            m_drawn.texts += m_renderer.PaintedBounds(text, Font()->Data(), rect.x(), rect.y(),
+                                                      rect.width(), rect.height())
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1);
             return;
         }
         sprite = &m_sprites.Insert(key, makeSprite(text, size));
@@ -341,7 +345,7 @@ void TATextImageList::drawText(QPainter& painter, const QString& text, const QRe
         return;
     const QPoint at = QPoint(int(std::lrint(rect.x())), int(std::lrint(rect.y()))) + sprite->offset;
     painter.drawImage(at, sprite->image);
-    m_drawn.sprites += QRect(at, sprite->image.size());
+    m_drawn.texts += QRect(at, sprite->image.size());
 }
 
 TextSpriteCache::Sprite TATextImageList::makeSprite(const QString& text, const QSize& size) const

@@ -101,8 +101,8 @@ public:
 
     void RenderTo(QPainter& painter) override;
     void Paint(QPainter& painter) override;
-    // A rolling frame drawn wholly from text pictures on the same cells as the frame
-    // shown before differs from it only where the old and the new pictures lie.
+    // A rolling frame of texts on the same cells as the frame shown before differs from
+    // it only where the old and the new texts lie.
     std::optional<QRegion> FrameChange() override;
 
 protected:
@@ -152,9 +152,9 @@ private:
 
     // What a frame put where: enough to tell what changed from one frame to the next.
     struct FrameRecord {
-        bool bySprites = false;   // every text a picture from the sprite cache
-        QString cells;            // the size, grid and colour of the cells
-        QRegion sprites;          // where the pictures went
+        bool bounded = false;   // a rolling frame of texts whose areas are all known
+        QString cells;          // the size, grid and colour of the cells
+        QRegion texts;          // where the texts went
     };
     FrameRecord m_drawn;   // by the last RenderTo
     FrameRecord m_shown;   // by the last frame shown in the overlay

@@ -206,24 +206,28 @@ int changedOutside(const QImage& before, const QImage& after, const QRegion& reg
     return count;
 }
 
-TEST_F(TextImageList, RollingFramesOfPicturesRepaintOnlyWhereTheTextsWere)
+TEST_F(TextImageList, RollingFramesRepaintOnlyWhereTheOldAndNewTextsLie)
 {
     list->SetCellAlpha(60);
     list->SetCellColor(MakeTColor(0, 0, 200));
+    list->Effect()->Shadow()->SetEnabled(true);
+    list->Effect()->Outline()->SetEnabled(true);
     const QStringList first{QStringLiteral("111"), QStringLiteral("222"), QStringLiteral("333")};
     const QStringList second{QStringLiteral("7777777"), QStringLiteral("8"), QStringLiteral("99999")};
+    const QStringList third{QStringLiteral("44"), QStringLiteral("5555555"), QStringLiteral("6")};
     addNumbers(3);
     showTexts(first, false);   // a stopped round
-    showTexts(first);          // first sight: drawn, not a picture yet
+    showTexts(first);          // drawn: first sight of these texts
     showTexts(second);
-    showTexts(first);          // pictures from here on
+    showTexts(first);          // pictures of them from here on
     showTexts(second);
+    showTexts(third);          // drawn, beside pictures
     showTexts(first);
     showTexts(first);
-    ASSERT_EQ(frames.size(), 7);
-    for (int i : {0, 1, 2, 3})
-        EXPECT_FALSE(changes[i].has_value()) << "frame " << i;
-    for (int i : {4, 5, 6}) {
+    ASSERT_EQ(frames.size(), 8);
+    EXPECT_FALSE(changes[0].has_value());   // the overlay's first frame
+    EXPECT_FALSE(changes[1].has_value());   // after a stopped frame
+    for (int i = 2; i < frames.size(); ++i) {
         ASSERT_TRUE(changes[i].has_value()) << "frame " << i;
         EXPECT_EQ(changedOutside(frames[i - 1], frames[i], *changes[i]), 0) << "frame " << i;
         EXPECT_LT(changes[i]->boundingRect().width(), list->width() / 2) << "frame " << i;
@@ -235,27 +239,25 @@ TEST_F(TextImageList, RollingFramesOfPicturesRepaintOnlyWhereTheTextsWere)
     EXPECT_FALSE(changes.last().has_value());
 }
 
-TEST_F(TextImageList, NewCellsOrTextsNotYetPicturesRepaintTheWholeFrame)
+TEST_F(TextImageList, OtherCellsRepaintTheWholeFrame)
 {
     const QStringList texts{QStringLiteral("111"), QStringLiteral("222")};
     addNumbers(2);
-    for (int i = 0; i < 3; ++i)
-        showTexts(texts);
+    showTexts(texts);
+    showTexts(texts);
     ASSERT_TRUE(changes.last().has_value());
 
     list->SetBounds(0, 0, 500, 300);   // other cells
     showTexts(texts);
     EXPECT_FALSE(changes.last().has_value());
-    showTexts(texts);   // new size, new pictures: made now, still whole
     showTexts(texts);
     EXPECT_TRUE(changes.last().has_value());
 
     list->SetCellAlpha(80);   // other cell colour
     showTexts(texts);
     EXPECT_FALSE(changes.last().has_value());
-
-    showTexts({QStringLiteral("5555"), QStringLiteral("222")});   // a text seen first now
-    EXPECT_FALSE(changes.last().has_value());
+    showTexts(texts);
+    EXPECT_TRUE(changes.last().has_value());
 }
 
 TEST_F(TextImageList, OverlayOnlyOutsideTheDesignerAndWhileShown)

@@ -30,6 +30,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -106,6 +107,48 @@ void makeTask(TfrmPublic& module, int participants)
     transaction.commit();
 }
 
+// Pixels where the screen as the program left it differs from a repaint of the whole
+// window at once: anything but zero means a frame was shown only in part. No timer runs
+// between the two pictures.
+int screenAgainstWholeRepaint(QWidget& window)
+{
+    QCoreApplication::sendPostedEvents();
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    window.repaint();
+    const QImage whole = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    if (shown.size() != whole.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != whole.pixel(x, y);
+    return differing;
+}
+
+// Compares two pictures (before and after a change): the differing pixels and their box.
+int comparePictures(const QString& first, const QString& second)
+{
+    const QImage a(first);
+    const QImage b(second);
+    if (a.isNull() || b.isNull() || a.size() != b.size()) {
+        say(QStringLiteral("cannot compare %1 with %2").arg(first, second));
+        return 1;
+    }
+    int differing = 0;
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++differing;
+                box |= QRect(x, y, 1, 1);
+            }
+    std::printf("%s %s: %d pixels differ", qPrintable(first), qPrintable(second), differing);
+    if (differing)
+        std::printf(", within %dx%d at %d,%d", box.width(), box.height(), box.x(), box.y());
+    std::printf("\n");
+    return 0;
+}
+
 class Sampler {
 public:
     Sampler(qint64 xServerPid, int windowMs, QString label)
@@ -155,7 +198,13 @@ int main(int argc, char** argv)
     options.addOption({QStringLiteral("idle"), QStringLiteral("Also measure the ready scene and the open task.")});
     options.addOption({QStringLiteral("shots"), QStringLiteral("Folder for the ready and stopped pictures."),
                        QStringLiteral("folder")});
+    options.addOption({QStringLiteral("compare"), QStringLiteral("Compare two pictures and end.")});
+    options.addPositionalArgument(QStringLiteral("pictures"), QStringLiteral("With --compare: two PNG files."));
     options.process(app);
+    if (options.isSet(QStringLiteral("compare"))) {
+        const QStringList pictures = options.positionalArguments();
+        return pictures.size() == 2 ? comparePictures(pictures[0], pictures[1]) : 2;
+    }
 
     QTemporaryDir work;
     if (!work.isValid() || !copyFolder(options.value(QStringLiteral("app")), work.path())) {
@@ -208,10 +257,12 @@ int main(int argc, char** argv)
             return 1;
         }
         sampler.measure(QStringLiteral("rolling 10"));
+        say(QStringLiteral("rolling: %1 pixels differ from a whole repaint").arg(screenAgainstWholeRepaint(window)));
         keyboard.type(XKeyboard::Key::Space);
         if (!waitUntil([&] { return scene.state() != DrawState::Rolling; }))
             say(QStringLiteral("the roll did not stop"));
         run(1500);
+        say(QStringLiteral("stopped: %1 pixels differ from a whole repaint").arg(screenAgainstWholeRepaint(window)));
         shoot(QStringLiteral("stopped.png"));
         shell.shutDown();
         return 0;

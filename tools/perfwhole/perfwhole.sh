@@ -18,6 +18,6 @@ sleep 2
 printf '%-10s %-26s %9s %9s %8s\n' participants situation "prog s/s" "X s/s" "RSS MB"
 first=--idle
 for n in $counts; do
-    DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$tool" --participants "$n" --xpid "$xpid" $first ${PERFWHOLE_SHOTS:+--shots "$PERFWHOLE_SHOTS"} 2>/dev/null
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$tool" --participants "$n" --xpid "$xpid" $first ${PERFWHOLE_SHOTS:+--shots "$PERFWHOLE_SHOTS/$n"} 2>>"${PERFWHOLE_LOG:-/dev/null}"
     first=
 done
