@@ -3,6 +3,12 @@
 # application folder for each participant count, and prints CPU seconds per second of the
 # program and of the X server and the program's resident memory in each situation.
 # usage: perfwhole.sh BUILD_DIR [DISPLAY_NUMBER] [COUNTS...]
+#   PERFWHOLE_SHOTS=DIR  also saves the ready scene and the stopped round per count
+#   PERFWHOLE_LOG=FILE   keeps the tool's messages, among them how many pixels of the
+#                        screen differ from a whole repaint while rolling and when stopped
+# CPU seconds per second count each process's own time, so they hold on a loaded machine;
+# a starved program may show fewer frames, though, and so cost less than on an idle one.
+# Two pictures: sortivo_perfwhole --compare A.png B.png
 set -eu
 build=${1:?build folder}
 shift
