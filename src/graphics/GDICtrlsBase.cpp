@@ -150,7 +150,15 @@ void TAGraphicControl::RenderToWindow()
         QPainter painter(&frame);
         RenderTo(painter);
     }
-    m_overlay->EndFrame();
+    if (const std::optional<QRegion> changed = FrameChange())
+        m_overlay->EndFrameChanged(*changed);
+    else
+        m_overlay->EndFrame();
+}
+
+std::optional<QRegion> TAGraphicControl::FrameChange()
+{
+    return std::nullopt;
 }
 
 void TAGraphicControl::RenderTo(QPainter&) {}

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 // Base of every scene element: a widget that paints itself with QPainter, with a
 // display name for the designer, a background fill with opacity and gradient, the
@@ -120,6 +121,9 @@ public:
     virtual void RenderToWindow();
     // The overlay's content; empty here.
     virtual void RenderTo(QPainter& painter);
+    // Where the frame RenderTo just drew differs from the one before, when the control
+    // knows; nothing means anywhere.
+    virtual std::optional<QRegion> FrameChange();
     // Paints the control on the scene; the base adds the design markers and must run
     // after the subclass's own drawing.
     virtual void Paint(QPainter& painter);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 TATextImageList::TATextImageList(QWidget* parent)
     : TAGraphicControl(parent), m_effect(std::make_unique<TAEffect>())
@@ -134,10 +135,30 @@ void TATextImageList::RenderTo(QPainter& painter)
     m_mask = numberMaskFromSettings();
     m_renderer.Effect()->Assign(m_effect.get());
     m_sprites.SetLook(fontToText(Font()->Data()) + EffectToString(*m_effect));
-    if (m_imageMode == 1)
+    m_drawn = FrameRecord();
+    if (m_imageMode == 1) {
         renderPictures(painter, n);
-    else
-        renderText(painter, n);
+        return;
+    }
+    m_drawn.bounded = m_rolling;
+    renderText(painter, n);
+    m_drawn.cells = QStringLiteral("%1x%2 %3x%4 %5 %6 %7 %8")
+                        .arg(width())
+                        .arg(height())
+                        .arg(m_grid.cols)
+                        .arg(m_grid.rows)
+                        .arg(m_margin)
+                        .arg(m_spacing)
+                        .arg(m_cellAlpha)
+                        .arg(m_cellColor);
+}
+
+std::optional<QRegion> TATextImageList::FrameChange()
+{
+    const FrameRecord before = std::exchange(m_shown, m_drawn);
+    if (!m_drawn.bounded || !before.bounded || m_drawn.cells != before.cells)
+        return std::nullopt;
+    return before.texts.united(m_drawn.texts);
 }
 
 void TATextImageList::layoutText(int n)
@@ -287,6 +308,7 @@ void TATextImageList::drawText(QPainter& painter, const QString& text, const QRe
     m_renderer.SetAlignment(alignment);
     m_renderer.SetLayout(layout);
     if (!m_rolling) {
+        m_drawn.bounded = false;
         m_renderer.DrawEffectText(painter, text, Font()->Data(), rect.x(), rect.y(),
                                   rect.width(), rect.height());
         return;
@@ -310,14 +332,20 @@ void TATextImageList::drawText(QPainter& painter, const QString& text, const QRe
         if (!m_sprites.Admit(key)) {
             m_renderer.DrawEffectText(painter, text, Font()->Data(), rect.x(), rect.y(),
                                       rect.width(), rect.height());
+            // Among a million names most are seen once: their area keeps the frame partial.
+            m_drawn.texts += m_renderer.PaintedBounds(text, Font()->Data(), rect.x(), rect.y(),
+                                                      rect.width(), rect.height())
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1);
             return;
         }
         sprite = &m_sprites.Insert(key, makeSprite(text, size));
     }
-    if (!sprite->image.isNull())
-        painter.drawImage(QPoint(int(std::lrint(rect.x())), int(std::lrint(rect.y())))
-                              + sprite->offset,
-                          sprite->image);
+    if (sprite->image.isNull())
+        return;
+    const QPoint at = QPoint(int(std::lrint(rect.x())), int(std::lrint(rect.y()))) + sprite->offset;
+    painter.drawImage(at, sprite->image);
+    m_drawn.texts += QRect(at, sprite->image.size());
 }
 
 TextSpriteCache::Sprite TATextImageList::makeSprite(const QString& text, const QSize& size) const

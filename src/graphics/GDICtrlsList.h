@@ -101,6 +101,9 @@ public:
 
     void RenderTo(QPainter& painter) override;
     void Paint(QPainter& painter) override;
+    // A rolling frame of texts on the same cells as the frame shown before differs from
+    // it only where the old and the new texts lie.
+    std::optional<QRegion> FrameChange() override;
 
 protected:
     void FontChanged() override;
@@ -146,4 +149,13 @@ private:
     int m_keyAlignment = -1;
     int m_keyLayout = -1;
     PhotoCache m_photos;
+
+    // What a frame put where: enough to tell what changed from one frame to the next.
+    struct FrameRecord {
+        bool bounded = false;   // a rolling frame of texts whose areas are all known
+        QString cells;          // the size, grid and colour of the cells
+        QRegion texts;          // where the texts went
+    };
+    FrameRecord m_drawn;   // by the last RenderTo
+    FrameRecord m_shown;   // by the last frame shown in the overlay
 };

@@ -35,6 +35,11 @@ public:
         if (m_widget)
             m_widget->EndFrame();
     }
+    void EndFrameChanged(const QRegion& changed) override
+    {
+        if (m_widget)
+            m_widget->EndFrameChanged(changed);
+    }
 
 private:
     QPointer<OverlayWidget> m_widget;
@@ -84,6 +89,13 @@ QImage& OverlayWidget::BeginFrame(const QSize& size)
 void OverlayWidget::EndFrame()
 {
     update();
+}
+
+void OverlayWidget::EndFrameChanged(const QRegion& changed)
+{
+    // The rest of the window already shows these pixels: painting and sending the whole
+    // frame each tick would cost the program and the X server several times more.
+    update(changed);
 }
 
 void OverlayWidget::paintEvent(QPaintEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +17,13 @@ public:
     virtual QImage& BeginFrame(const QSize& size) = 0;
     // Shows the frame drawn since BeginFrame.
     virtual void EndFrame() = 0;
+    // Shows the frame drawn since BeginFrame, which differs from the last one shown only
+    // inside `changed`: only that part of the screen needs painting again.
+    virtual void EndFrameChanged(const QRegion& changed)
+    {
+        Q_UNUSED(changed);
+        EndFrame();
+    }
 };
 
 // Makes the host of a control. The default puts an OverlayWidget over the control;
@@ -36,6 +44,7 @@ public:
 
     QImage& BeginFrame(const QSize& size);
     void EndFrame();
+    void EndFrameChanged(const QRegion& changed);
 
     const QPixmap& Backdrop() const { return m_backdrop; }
     const QImage& Frame() const { return m_frame; }

@@ -14,24 +14,35 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
-// Records the frames a control shows instead of putting a widget over the scene.
+// Records the frames a control shows instead of putting a widget over the scene, and
+// where each was said to differ from the one before (nothing: anywhere).
 struct RecordingOverlay : OverlayHost {
     QList<QImage>* frames;
+    QList<std::optional<QRegion>>* changes;
     QImage frame;
-    explicit RecordingOverlay(QList<QImage>* f) : frames(f) {}
+    RecordingOverlay(QList<QImage>* f, QList<std::optional<QRegion>>* c) : frames(f), changes(c) {}
     QImage& BeginFrame(const QSize& size) override
     {
         frame = blankImage(size.width(), size.height());
         return frame;
     }
-    void EndFrame() override { frames->append(frame); }
+    void EndFrame() override
+    {
+        frames->append(frame);
+        changes->append(std::nullopt);
+    }
+    void EndFrameChanged(const QRegion& changed) override
+    {
+        frames->append(frame);
+        changes->append(changed);
+    }
 };
 
 class TextImageList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetOverlayFactory([this](QWidget*) { return std::make_unique<RecordingOverlay>(&frames); });
+        SetOverlayFactory([this](QWidget*) { return std::make_unique<RecordingOverlay>(&frames, &changes); });
         scene.resize(800, 400);
         list = new TATextImageList(&scene);
         list->SetBounds(0, 0, 600, 300);
@@ -56,7 +67,15 @@ protected:
             list->Add(QString::number(1000 + i), QString());
     }
 
+    void showTexts(const QStringList& texts, bool rolling = true)
+    {
+        for (int i = 0; i < texts.size(); ++i)
+            list->Overwrite(i, texts[i], QString());
+        list->ShowContent(rolling);
+    }
+
     QList<QImage> frames;
+    QList<std::optional<QRegion>> changes;
     QWidget scene;
     TATextImageList* list = nullptr;
 };
@@ -174,6 +193,71 @@ TEST_F(TextImageList, RollingFramesLookLikeTheFinalFrame)
     }
     EXPECT_EQ(frames[2], frames[3]);
     EXPECT_TRUE(list->Rolling());
+}
+
+// Pixels of `after` that differ from `before` and lie outside `region`.
+int changedOutside(const QImage& before, const QImage& after, const QRegion& region)
+{
+    int count = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y) && !region.contains(QPoint(x, y)))
+                ++count;
+    return count;
+}
+
+TEST_F(TextImageList, RollingFramesRepaintOnlyWhereTheOldAndNewTextsLie)
+{
+    list->SetCellAlpha(60);
+    list->SetCellColor(MakeTColor(0, 0, 200));
+    list->Effect()->Shadow()->SetEnabled(true);
+    list->Effect()->Outline()->SetEnabled(true);
+    const QStringList first{QStringLiteral("111"), QStringLiteral("222"), QStringLiteral("333")};
+    const QStringList second{QStringLiteral("7777777"), QStringLiteral("8"), QStringLiteral("99999")};
+    const QStringList third{QStringLiteral("44"), QStringLiteral("5555555"), QStringLiteral("6")};
+    addNumbers(3);
+    showTexts(first, false);   // a stopped round
+    showTexts(first);          // drawn: first sight of these texts
+    showTexts(second);
+    showTexts(first);          // pictures of them from here on
+    showTexts(second);
+    showTexts(third);          // drawn, beside pictures
+    showTexts(first);
+    showTexts(first);
+    ASSERT_EQ(frames.size(), 8);
+    EXPECT_FALSE(changes[0].has_value());   // the overlay's first frame
+    EXPECT_FALSE(changes[1].has_value());   // after a stopped frame
+    for (int i = 2; i < frames.size(); ++i) {
+        ASSERT_TRUE(changes[i].has_value()) << "frame " << i;
+        EXPECT_EQ(changedOutside(frames[i - 1], frames[i], *changes[i]), 0) << "frame " << i;
+        EXPECT_LT(changes[i]->boundingRect().width(), list->width() / 2) << "frame " << i;
+    }
+    EXPECT_NE(frames[4], frames[5]);
+
+    // The round stops: the final frame is drawn anew and shown whole.
+    showTexts(second, false);
+    EXPECT_FALSE(changes.last().has_value());
+}
+
+TEST_F(TextImageList, OtherCellsRepaintTheWholeFrame)
+{
+    const QStringList texts{QStringLiteral("111"), QStringLiteral("222")};
+    addNumbers(2);
+    showTexts(texts);
+    showTexts(texts);
+    ASSERT_TRUE(changes.last().has_value());
+
+    list->SetBounds(0, 0, 500, 300);   // other cells
+    showTexts(texts);
+    EXPECT_FALSE(changes.last().has_value());
+    showTexts(texts);
+    EXPECT_TRUE(changes.last().has_value());
+
+    list->SetCellAlpha(80);   // other cell colour
+    showTexts(texts);
+    EXPECT_FALSE(changes.last().has_value());
+    showTexts(texts);
+    EXPECT_TRUE(changes.last().has_value());
 }
 
 TEST_F(TextImageList, OverlayOnlyOutsideTheDesignerAndWhileShown)
