@@ -71,6 +71,8 @@ public:
     void setSplashCloser(std::function<void()> closeSplash) { m_closeSplash = std::move(closeSplash); }
 
     TSceneObject& scene() const { return *m_scene; }
+    // The password questions, for the windows the commands open.
+    AccessGate& accessGate() const { return m_ctx.access; }
     TBottomBar& bottomBar() const { return *m_bar; }
     TaskMenu& taskMenu() const { return *m_taskMenu; }
     QMenu& prizeChooser() const { return *m_prizeChooser; }
