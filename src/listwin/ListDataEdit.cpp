@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -158,6 +159,15 @@ void TfrmListDataEdit::buildWidgets()
     gridUsers->verticalHeader()->setDefaultSectionSize(36);
     gridUsers->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     gridUsers->verticalHeader()->setFixedWidth(40);
+    // 40 pixels hold four digits; a longer list widens the indicator to its last number.
+    auto fitIndicator = [this] {
+        QFont bold = gridUsers->verticalHeader()->font();
+        bold.setBold(true);
+        const int digits = QFontMetrics(bold).horizontalAdvance(QString::number(m_model->rowCount()));
+        gridUsers->verticalHeader()->setFixedWidth(std::max(40, digits + 12));
+    };
+    connect(m_model.get(), &QAbstractItemModel::modelReset, this, fitIndicator);
+    connect(m_model.get(), &QAbstractItemModel::rowsInserted, this, fitIndicator);
     gridUsers->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     gridUsers->setSelectionBehavior(QAbstractItemView::SelectItems);
     gridUsers->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -617,7 +627,7 @@ void TfrmListDataEdit::tbImportClick()
             begin(total);
             started = true;
         }
-        step(done);
+        advanceTo(done);
         return true;
     };
     ImportResult result;
@@ -676,7 +686,7 @@ void TfrmListDataEdit::tbExportClick()
         begin(m_model->recordCount());
         const bool written = ListExport::exportList(m_ctx.database.connection(), currentGroupId(), file,
                                                     [this](qint64 done, qint64) {
-                                                        step(done);
+                                                        advanceTo(done);
                                                         return true;
                                                     });
         end();
@@ -872,6 +882,14 @@ void TfrmListDataEdit::step(qint64 index)
     if (m_progress.step(index)) {
         ProgressBar1->setValue(m_progress.position());
         // The window keeps painting during a long run; the operator's input waits.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void TfrmListDataEdit::advanceTo(qint64 done)
+{
+    if (m_progress.moveTo(done)) {
+        ProgressBar1->setValue(m_progress.position());
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }

@@ -133,6 +133,8 @@ private:
     void begin(qint64 total) override;
     void step(qint64 index) override;
     void end() override;
+    // Advances the bar to `done` items (work that reports its count, not each item).
+    void advanceTo(qint64 done);
 
     ListWindowContext m_ctx;
     std::unique_ptr<PhotoFolder> m_photos;

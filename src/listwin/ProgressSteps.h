@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 // The arithmetic of a bulk operation's progress bar: about a hundred steps whatever the
 // number of items.
 class ProgressSteps {
@@ -19,6 +21,17 @@ public:
         if (index % m_step != 0)
             return false;
         ++m_position;
+        return true;
+    }
+
+    // For work that reports how much is done rather than each index: the bar stands at
+    // done div step. True when it moved.
+    bool moveTo(qint64 done)
+    {
+        const int position = int(std::min<qint64>(m_maximum, done / m_step));
+        if (position == m_position)
+            return false;
+        m_position = position;
         return true;
     }
 

@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -315,4 +317,21 @@ TEST(ListDataEditWindow, ListCommandsAndClosingWithAnEmptyNewRow)
     w.records().setData(w.records().index(0, 0), QStringLiteral("N1"), Qt::EditRole);
     EXPECT_TRUE(w.close());
     EXPECT_EQ(task.rows(1), QStringList{"N1|<null>|<null>"});
+}
+
+TEST(ListDataEditWindow, RowIndicatorFitsTheLastRowNumber)
+{
+    WindowTask task;
+    {
+        Transaction t = task.db().transaction();
+        for (int i = 0; i < 100000; ++i)
+            task.addUser(1, QString::number(i));
+        t.commit();
+    }
+    task.open();
+    QFont bold = task.window->gridUsers->verticalHeader()->font();
+    bold.setBold(true);
+    EXPECT_GE(task.window->gridUsers->verticalHeader()->width(),
+              QFontMetrics(bold).horizontalAdvance(QStringLiteral("100000")));
+    EXPECT_EQ(task.window->statusText(), QStringLiteral("当前第1条/共100000条记录"));
 }

@@ -184,4 +184,12 @@ TEST(ProgressSteps, AboutAHundredStepsWhateverTheTotal)
             p.step(i);
         EXPECT_EQ(p.position(), c.positionAfterAll);
     }
+    // Work that reports counts: the bar follows done div step and never passes the end.
+    ProgressSteps p;
+    p.begin(1000);
+    EXPECT_FALSE(p.moveTo(9));
+    EXPECT_TRUE(p.moveTo(250));
+    EXPECT_EQ(p.position(), 25);
+    EXPECT_TRUE(p.moveTo(5000));
+    EXPECT_EQ(p.position(), 100);
 }
