@@ -2,11 +2,16 @@
 
 // Each command is one file of this folder; this table is the only place that lists them.
 int ctlLists(CtlRun& run);
+int ctlImport(CtlRun& run);
+int ctlExportList(CtlRun& run);
 
 const std::vector<CtlCommand>& ctlCommands()
 {
     static const std::vector<CtlCommand> commands = {
         {"lists", "", "prints each participant list with its record count", ctlLists},
+        {"import", "FILE [--list NAME] [--sheet NAME] [--columns 1,2,...] [--no-header] [--separator TEXT] [--align] [--duplicates skip|mark|stop]",
+         "imports participants from .txt, .xls, .xlsx or .mdb into a list (created when missing, default 默认名单)", ctlImport},
+        {"export-list", "FILE [--list NAME]", "exports a participant list to .xls, .xlsx or .txt", ctlExportList},
     };
     return commands;
 }

@@ -1,5 +1,6 @@
 #include "lists/BiffWriter.h"
 
+#include "lists/CellText.h"
 #include "lists/CompoundFile.h"
 
 #include <QtEndian>
@@ -66,7 +67,7 @@ bool BiffWriter::addRow(const QVariantList& cells, QString* error)
 {
     if (m_rows >= kMaxRows) {
         if (error)
-            *error = QStringLiteral(".xls 文件最多只能保存 %1 行").arg(kMaxRows);
+            *error = QStringLiteral(".xls 文件最多只能保存 %1 行(含标题行)，请导出为 .xlsx 或 .txt 文件").arg(kMaxRows);
         return false;
     }
     if (cells.size() > kMaxColumns) {
@@ -85,7 +86,7 @@ bool BiffWriter::addRow(const QVariantList& cells, QString* error)
             addNumber(m_rows, c, v.toDouble());
             break;
         default: {
-            const QString text = v.toString();
+            const QString text = CellText::ofValue(v);
             if (text.size() > kMaxTextLength) {
                 if (error)
                     *error = QStringLiteral("第%1行第%2列的内容超过 .xls 单元格的 %3 个字符上限")

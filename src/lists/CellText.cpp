@@ -54,6 +54,12 @@ QString ofValue(const QVariant& v)
         return ofNumber(v.toDouble());
     case QMetaType::Bool:
         return ofBool(v.toBool());
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
     default:
         return v.toString();
     }

@@ -14,7 +14,7 @@ QString ofNumber(double value);
 // as "yyyy-MM-dd", with " hh:mm:ss" when it has a time; a time alone as "hh:mm:ss".
 QString ofSerialDate(double serial, bool system1904 = false);
 QString ofBool(bool value);
-// Any value as text: numbers as ofNumber, null as empty.
+// Any value as text: numbers as ofNumber, dates and times as above, null as empty.
 QString ofValue(const QVariant& value);
 
 } // namespace CellText

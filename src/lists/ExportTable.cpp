@@ -132,6 +132,10 @@ bool exportTxt(const QString& fileName, TableSource& source, ProgressGate& gate)
 
 bool exportXls(const QString& fileName, TableSource& source, ProgressGate& gate)
 {
+    // A list known to be too long is refused before any row is read.
+    if (source.rowCountHint() >= BiffWriter::kMaxRows)
+        fail(fileName, QStringLiteral(".xls 文件最多只能保存 %1 行(含标题行)，请导出为 .xlsx 或 .txt 文件")
+                           .arg(BiffWriter::kMaxRows));
     BiffWriter writer(QStringLiteral("Sheet1"));
     QString error;
     QVariantList titles;
@@ -191,7 +195,7 @@ bool exportXlsx(const QString& fileName, TableSource& source, ProgressGate& gate
             e = worksheet_write_number(sheet, r, c, v.toDouble(), nullptr);
             break;
         default: {
-            const QByteArray text = v.toString().toUtf8();
+            const QByteArray text = CellText::ofValue(v).toUtf8();
             if (!text.isEmpty())
                 e = worksheet_write_string(sheet, r, c, text.constData(), nullptr);
         }

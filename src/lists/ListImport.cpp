@@ -131,10 +131,9 @@ public:
         // Marked with the running count, moved on to the next mark no record has yet
         // (a file imported again meets its own earlier marks).
         ++result.counts.importedDuplicates;
-        qint64 n = std::max(result.counts.importedDuplicates, m_lastMark + 1);
+        qint64 n = result.counts.importedDuplicates;
         while (!insert(QStringLiteral("%1(重复%2)").arg(number).arg(n), memo, zone))
             ++n;
-        m_lastMark = n;
         ++result.counts.imported;
         return true;
     }
@@ -144,7 +143,11 @@ private:
     {
         Database& db = m_importer.m_db;
         m_insert.bind(1, number);
-        m_insert.bind(2, memo);
+        // No memo is stored as none: merging memos later then leaves such numbers alone.
+        if (memo.isEmpty())
+            m_insert.bindNull(2);
+        else
+            m_insert.bind(2, memo);
         if (zone)
             m_insert.bind(4, *zone);
         else
@@ -157,7 +160,6 @@ private:
     ListImporter& m_importer;
     Statement m_insert;
     bool m_skipAll = false;
-    qint64 m_lastMark = 0;
 };
 
 ListImporter::ListImporter(Database& db, int groupId) : m_db(db), m_groupId(groupId) {}
@@ -186,6 +188,8 @@ ImportResult ListImporter::importText(const QString& fileName)
             const TextTokenizer::LineTexts texts = TextTokenizer::parseLine(raw, delimiter);
             if (!texts.number.isEmpty() && !run.add(texts.number, texts.memo, std::nullopt)) {
                 run.result.cancelled = true;
+                run.result.stoppedAtNumber = texts.number;
+                run.result.stoppedAtRow = line + 1;
                 break;
             }
             if (progress && !progress(line + 1, total)) {
@@ -225,6 +229,8 @@ ImportResult ListImporter::importTable(const QString& fileName, const SourceTabl
                 }
                 if (!run.add(texts.number, texts.memo, zone)) {
                     run.result.cancelled = true;
+                    run.result.stoppedAtNumber = texts.number;
+                    run.result.stoppedAtRow = table.sourceRowNumber(row);
                     break;
                 }
             }

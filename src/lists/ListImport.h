@@ -26,6 +26,10 @@ struct ImportCounts {
 struct ImportResult {
     ImportCounts counts;
     bool cancelled = false;
+    // Where a cancel at a duplicate stopped the run: the number, and the line (text) or
+    // the row of the sheet as a person counts it.
+    QString stoppedAtNumber;
+    qint64 stoppedAtRow = 0;
     // The closing report ("数据导入完成！本次导入…"); empty when all counters are 0.
     QString report() const;
 };

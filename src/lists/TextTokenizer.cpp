@@ -118,11 +118,10 @@ QStringList splitLines(const QString& text)
 bool decodeText(const QByteArray& bytes, QString& text, QString& error)
 {
     const bool utf16Mark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    // UTF-16 text of Latin letters and digits has a NUL in every other byte; no GBK or
-    // UTF-8 list has NULs at all.
-    const QByteArray head = bytes.left(4096);
-    const bool manyNuls = head.count('\0') * 4 >= head.size() && !head.isEmpty();
-    if (utf16Mark || manyNuls) {
+    // Neither GBK nor UTF-8 text holds a NUL byte; UTF-16 has one in every line end at
+    // least, even when its lines are all Chinese.
+    const bool nuls = bytes.contains('\0');
+    if (utf16Mark || nuls) {
         error = QStringLiteral("文本文件是 UTF-16 (Unicode) 编码，无法导入，请另存为 UTF-8 或 ANSI 编码后再导入");
         text.clear();
         return false;

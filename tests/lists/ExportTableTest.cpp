@@ -31,7 +31,8 @@ RowsSource sample()
     return RowsSource({QStringLiteral("号码/姓名"), QStringLiteral("备注"), QStringLiteral("区号")},
                       {{QStringLiteral("001"), QStringLiteral("销售部"), 3},
                        {QStringLiteral("张三"), QVariant(), QVariant()},
-                       {QStringLiteral("a\tb"), QStringLiteral("two\r\nlines"), 2.5}});
+                       {QStringLiteral("a\tb"), QStringLiteral("two\r\nlines"), 2.5},
+                       {QDateTime(QDate(2024, 1, 5), QTime(13, 30)), QDate(2024, 2, 29), QVariant()}});
 }
 
 QStringList cellsOf(const SourceTable& t)
@@ -55,7 +56,8 @@ TEST(ExportTable, TextIsGbkTabDelimitedWithoutTitles)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // A tab or line break inside a cell would split the row; it becomes a space.
-    EXPECT_EQ(f.readAll(), Gbk::encode(QStringLiteral("001\t销售部\t3\r\n张三\t\t\r\na b\ttwo  lines\t2.5\r\n")));
+    EXPECT_EQ(f.readAll(), Gbk::encode(QStringLiteral("001\t销售部\t3\r\n张三\t\t\r\na b\ttwo  lines\t2.5\r\n"
+                                                      "2024-01-05 13:30:00\t2024-02-29\t\r\n")));
 }
 
 TEST(ExportTable, WorkbooksReadBackWithTitlesAndCells)
@@ -70,7 +72,8 @@ TEST(ExportTable, WorkbooksReadBackWithTitlesAndCells)
         const auto table = workbook->readTable(QStringLiteral("Sheet1"), true);
         EXPECT_EQ(table->columnNames(), (QStringList{QStringLiteral("号码/姓名"), QStringLiteral("备注"), QStringLiteral("区号")})) << suffix;
         EXPECT_EQ(cellsOf(*table), (QStringList{QStringLiteral("001|销售部|3"), QStringLiteral("张三||"),
-                                                QStringLiteral("a\tb|two\r\nlines|2.5")})) << suffix;
+                                                QStringLiteral("a\tb|two\r\nlines|2.5"),
+                                                QStringLiteral("2024-01-05 13:30:00|2024-02-29|")})) << suffix;
     }
 }
 
@@ -100,6 +103,27 @@ TEST(ExportTable, LongTextsAndManyRowsFitTheOldWorkbookFormat)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("long.xls"))));
 }
 
+TEST(ExportTable, LargeWorkbooksNeedMoreThanTheHeadersTableOfSectors)
+{
+    // Past about 7 MB the container's sector table no longer fits the header's list of
+    // its parts and continues in sectors of its own.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("large.xls"));
+    QList<QVariantList> rows;
+    const QString filler(40, QChar(0x540D));
+    for (int i = 0; i < 65535; ++i)
+        rows << QVariantList{QStringLiteral("%1%2").arg(filler).arg(i), QStringLiteral("%1-%2").arg(i).arg(filler)};
+    RowsSource source({QStringLiteral("a"), QStringLiteral("b")}, rows);
+    ExportTable(file, source);
+    ASSERT_GT(QFileInfo(file).size(), 109 * 128 * 512);
+    const auto table = openImportSource(file)->readTable(QStringLiteral("Sheet1"), true);
+    ASSERT_EQ(table->rowCount(), 65535);
+    for (int i : {0, 30000, 65534}) {
+        EXPECT_EQ(table->cell(i, 0), QStringLiteral("%1%2").arg(filler).arg(i));
+        EXPECT_EQ(table->cell(i, 1), QStringLiteral("%1-%2").arg(i).arg(filler));
+    }
+}
+
 TEST(ExportTable, RefusalsNameTheFileAndLeaveTheOldOneAlone)
 {
     QTemporaryDir dir;
@@ -120,6 +144,12 @@ TEST(ExportTable, RefusalsNameTheFileAndLeaveTheOldOneAlone)
         EXPECT_TRUE(e.message().contains(QStringLiteral("old.xls"))) << e.what();
         EXPECT_TRUE(e.message().contains(QStringLiteral("65536"))) << e.what();
     }
+    // A source that tells its size is refused before a row is read.
+    struct Hinted : RowsSource {
+        using RowsSource::RowsSource;
+        qint64 rowCountHint() const override { return 70000; }
+    } big({QStringLiteral("n")}, {});
+    EXPECT_THROW(ExportTable(old, big), FileError);
     QFile f(old);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("previous"));

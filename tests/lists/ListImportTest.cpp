@@ -173,15 +173,18 @@ TEST(ListImport, ColumnsFormNumberMemoAndZone)
                   {{QStringLiteral("Sheet1"), {{QStringLiteral("工号"), QStringLiteral("区号"), QStringLiteral("姓名"), QStringLiteral("部门")},
                                                {QStringLiteral("001"), QStringLiteral("3"), QStringLiteral("张三"), QStringLiteral("销售")},
                                                {QStringLiteral("002"), QString(), QStringLiteral("李四"), QString()},
-                                               {QString(), QStringLiteral("5"), QString(), QStringLiteral("no number")}}}});
+                                               {QString(), QStringLiteral("5"), QString(), QStringLiteral("no number")},
+                                               {QStringLiteral("004"), QString(), QString(), QStringLiteral("x")}}}});
     const auto table = openImportSource(f.path(QStringLiteral("cols.xlsx")))->readTable(QStringLiteral("Sheet1"), true);
     ImportColumns columns;
     columns.numberColumns = {0, 1, 2};   // the zone column cannot form the number
     columns.separator = QStringLiteral("-");
     const ImportResult result = ListImporter(f.db(), 1).importTable(QStringLiteral("cols.xlsx"), *table, columns);
-    EXPECT_EQ(result.counts.imported, 2);
-    // "001" stays text; an empty value after a non-empty one still adds the separator.
-    EXPECT_EQ(f.rows(1), (QStringList{QStringLiteral("001-张三|销售|3"), QStringLiteral("002-李四||-")}));
+    EXPECT_EQ(result.counts.imported, 3);
+    // "001" stays text; an empty value after a non-empty one still adds the separator;
+    // no memo is stored as none; a row without number is skipped.
+    EXPECT_EQ(f.rows(1), (QStringList{QStringLiteral("001-张三|销售|3"), QStringLiteral("002-李四|-|-"),
+                                      QStringLiteral("004-|x|-")}));
 }
 
 TEST(ListImport, AlignedColumnsArePaddedToTheirGbkWidth)
@@ -227,12 +230,12 @@ TEST(ListImport, EveryFormatRoundTripsThroughExport)
         if (QLatin1String(suffix) == QLatin1String("txt")) {
             importer.importText(file);
             // Text carries no zone, and its zone column reads as memo.
-            EXPECT_EQ(f.rows(target), (QStringList{QStringLiteral("001(重复1)|x 3|-"), QStringLiteral("张三(重复2)||-"),
+            EXPECT_EQ(f.rows(target), (QStringList{QStringLiteral("001(重复1)|x 3|-"), QStringLiteral("张三(重复2)|-|-"),
                                                    QStringLiteral("李 四(重复3)|销售部 12|-")})) << suffix;
         } else {
             const auto table = openImportSource(file)->readTable(QStringLiteral("Sheet1"), true);
             importer.importTable(file, *table, {});
-            EXPECT_EQ(f.rows(target), (QStringList{QStringLiteral("001(重复1)|x|3"), QStringLiteral("张三(重复2)||-"),
+            EXPECT_EQ(f.rows(target), (QStringList{QStringLiteral("001(重复1)|x|3"), QStringLiteral("张三(重复2)|-|-"),
                                                    QStringLiteral("李 四(重复3)|销售部|12")})) << suffix;
         }
     }

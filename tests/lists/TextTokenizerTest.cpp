@@ -77,6 +77,7 @@ TEST(TextTokenizer, EncodingsAreRecognised)
         {"gbk", Gbk::encode(names), true},
         {"utf-16le with mark", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(names.utf16()), names.size() * 2), false},
         {"utf-16 without mark", QByteArray(reinterpret_cast<const char*>(QStringLiteral("1001\r\n1002").utf16()), 20), false},
+        {"utf-16 chinese without mark", QByteArray(reinterpret_cast<const char*>(QStringLiteral("张三\r\n李四王\r\n").utf16()), 18), false},
     };
     for (const auto& c : cases) {
         QString text, error;

@@ -1,5 +1,8 @@
+#include "lists/CompoundFile.h"
 #include "lists/ExportTable.h"
 #include "lists/ImportSource.h"
+
+#include <QtEndian>
 
 #include "ListsTestSupport.h"
 
@@ -124,6 +127,30 @@ TEST(WorkbookReaders, HugeCellsAndSparseRowsReadWhole)
     EXPECT_EQ(table->widths()[1], QString());
 }
 
+// The start of an .xls workbook whose password record says the rest is encrypted.
+QByteArray passwordProtectedXls()
+{
+    auto record = [](QByteArray& out, quint16 type, const QByteArray& data) {
+        char head[4];
+        qToLittleEndian(type, head);
+        qToLittleEndian(quint16(data.size()), head + 2);
+        out.append(head, 4);
+        out += data;
+    };
+    QByteArray bof(16, '\0');
+    qToLittleEndian(quint16(0x0600), bof.data());
+    qToLittleEndian(quint16(0x0005), bof.data() + 2);
+    QByteArray filePass(54, '\x11');  // RC4 encryption header: type 1, version 1.1
+    qToLittleEndian(quint16(1), filePass.data());
+    qToLittleEndian(quint16(1), filePass.data() + 2);
+    qToLittleEndian(quint16(1), filePass.data() + 4);
+    QByteArray stream;
+    record(stream, 0x0809, bof);
+    record(stream, 0x002F, filePass);
+    record(stream, 0x000A, {});
+    return compoundFileWithStream(QStringLiteral("Workbook"), stream);
+}
+
 TEST(WorkbookReaders, BadWorkbooksAreRefusedWithTheirCause)
 {
     QTemporaryDir dir;
@@ -148,7 +175,8 @@ TEST(WorkbookReaders, BadWorkbooksAreRefusedWithTheirCause)
         {"empty.xlsx", QByteArray(), "已损坏"},
         // An encrypted workbook is a compound document holding the encrypted package.
         {"protected.xlsx", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\0'), "密码"},
-        {"protected.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\0'), "已损坏"},
+        {"protected.xls", passwordProtectedXls(), "密码"},
+        {"hollow.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\0'), "已损坏"},
         {"text.xls", "not a workbook", "已损坏"},
         {"text.mdb", "not a database", "已损坏"},
     };
