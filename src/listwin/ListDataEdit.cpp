@@ -340,6 +340,12 @@ void TfrmListDataEdit::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void TfrmListDataEdit::reject()
+{
+    if (canClose())
+        QDialog::reject();
+}
+
 void TfrmListDataEdit::tbExitClick()
 {
     close();

@@ -83,6 +83,8 @@ public:
     void tbZoneClick();
     void tbMergeClick();
     void tbExitClick();
+    // Escape closes through the same rule as the close box.
+    void reject() override;
     // The picture menu by code (1 add files, 2 add a folder, 3 resize, 4 convert,
     // 5 replace, 7 clear, 8 save as).
     void PictureMenuClick(int code);

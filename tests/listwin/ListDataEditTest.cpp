@@ -314,6 +314,9 @@ TEST(ListDataEditWindow, ListCommandsAndClosingWithAnEmptyNewRow)
     EXPECT_FALSE(w.close());
     EXPECT_EQ(task.prompts.calls, QStringList{"InfoBox:抽奖号码或姓名不能为空！"});
     EXPECT_TRUE(w.isVisible());
+    w.reject();   // Escape keeps the same rule
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(task.prompts.calls.size(), 2);
     w.records().setData(w.records().index(0, 0), QStringLiteral("N1"), Qt::EditRole);
     EXPECT_TRUE(w.close());
     EXPECT_EQ(task.rows(1), QStringList{"N1|<null>|<null>"});
