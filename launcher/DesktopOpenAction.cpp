@@ -1,5 +1,7 @@
 #include "launcher/DesktopOpenAction.h"
 
+#include "launcher/ProgramFile.h"
+
 #include <QFileInfo>
 #include <QProcess>
 
@@ -21,10 +23,9 @@ QString desktopOpener()
 
 bool DesktopOpenAction::open(const QString &target)
 {
-    const QFileInfo info(target);
     QProcess process;
-    if (info.isFile() && info.isExecutable()) {
-        process.setProgram(info.absoluteFilePath());
+    if (isProgramFile(target)) {
+        process.setProgram(QFileInfo(target).absoluteFilePath());
     } else {
         process.setProgram(desktopOpener());
         process.setArguments({target});

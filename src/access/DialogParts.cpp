@@ -61,6 +61,17 @@ void removeTitleBarButtons(QDialog* dialog)
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
+void keepAboveTheProgram(QDialog* dialog)
+{
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+void bringToFront(QDialog* dialog)
+{
+    dialog->raise();
+    dialog->activateWindow();
+}
+
 QLabel* makeSystemPicture(const QString& fileName, QWidget* parent)
 {
     auto* label = new QLabel(parent);

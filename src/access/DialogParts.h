@@ -18,6 +18,11 @@ QPushButton* makeDialogButton(const QString& caption, QWidget* parent);
 
 // A dialog border with a title but without any title-bar buttons.
 void removeTitleBarButtons(QDialog* dialog);
+// Keeps a password question or the lock above every window of the program, the winner
+// credits (which stay on top) included, so the keys reach a field the operator sees.
+void keepAboveTheProgram(QDialog* dialog);
+// On showing: to the front and the keyboard focus.
+void bringToFront(QDialog* dialog);
 
 // A label showing a picture of the system pictures folder, or nothing (hidden) when the
 // file is missing.

@@ -1,5 +1,6 @@
 #include "access/ExpandMonitor.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -24,6 +25,13 @@ void TfrmExpandMonitor::keyReleaseEvent(QKeyEvent* event)
     // A held key repeats its release; only the real one is a command.
     if (!event->isAutoRepeat())
         emit keyReleased(event->key(), event->modifiers());
+}
+
+void TfrmExpandMonitor::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 int extendedMonitorIndex(const QList<bool>& isPrimary)

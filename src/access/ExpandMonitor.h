@@ -19,9 +19,13 @@ public:
 signals:
     // For the main window's key handling: the key and its shift state.
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
+    // The window was closed (by the program or the window manager): the scene it hosts
+    // must go back to the main window.
+    void closed();
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };
 
 // Which of the monitors (given by their primary flags, in system order) shows the

@@ -18,6 +18,7 @@ TfrmInputLockPassword::TfrmInputLockPassword(Prompts& prompts, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("屏幕保护"));
     removeTitleBarButtons(this);
+    keepAboveTheProgram(this);
 
     Label1 = new QLabel(QStringLiteral("当前屏幕已被锁定，请输入开锁密码："), this);
     Label2 = new QLabel(
@@ -55,6 +56,7 @@ TfrmInputLockPassword::TfrmInputLockPassword(Prompts& prompts, QWidget* parent)
 void TfrmInputLockPassword::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    bringToFront(this);
     if (event->spontaneous())
         return;
     m_locked = true;

@@ -16,6 +16,7 @@ TfrmInputPassword::TfrmInputPassword(Prompts& prompts, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("密码验证"));
     removeTitleBarButtons(this);
+    keepAboveTheProgram(this);
 
     Label1 = new QLabel(this);
     Edit1 = makeMaskedEdit(this);
@@ -58,6 +59,7 @@ TfrmInputPassword::Result TfrmInputPassword::ask(PasswordMode mode)
 void TfrmInputPassword::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    bringToFront(this);
     if (event->spontaneous())   // shown again after being minimised: the run goes on
         return;
     Label1->setText(m_mode == PasswordMode::System ? QStringLiteral("请输入系统管理密码：")

@@ -2,10 +2,9 @@
 #include "core/FileError.h"
 #include "core/IniError.h"
 #include "db/DbError.h"
+#include "mainwin/ShellApplication.h"
 #include "mainwin/Startup.h"
-#include "platform/QuitOnSignal.h"
 
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -48,7 +47,7 @@ bool runReporting(Action action)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ShellApplication app(argc, argv);
     app.setApplicationName(kTitle);
     // The program speaks Chinese, so do Qt's own dialog texts (file dialogs, buttons).
     QTranslator qtTexts;
@@ -62,7 +61,14 @@ int main(int argc, char** argv)
     if (!runReporting([&] { shell = std::make_unique<ProgramShell>(); }))
         return 1;
 
-    quitApplicationOnTerminationSignals();
+    // A fault in an event handler is reported and the task's files saved; the program
+    // carries on, with the winners already recorded left as they are.
+    app.setFaultHandler([&](const QString& fault) {
+        reportFailure(ShellApplication::faultReport(fault, shell->saveStores()));
+    });
+    // A session logout or a service stop ends the run through the normal shut-down.
+    onTerminationSignals([&] { shell->endSession(); });
     const int code = shell->showAndLogin() ? app.exec() : 0;
+    app.setFaultHandler(nullptr);
     return runReporting([&] { shell->shutDown(); }) ? code : 1;
 }

@@ -69,7 +69,16 @@ const QString kTimeFormat = QStringLiteral("hh:mm:ss");
 } // namespace
 
 TIniFileEx::TIniFileEx(const QString& fileName, const QString& cipherKey)
-    : m_fileName(fileName), m_cipher(cipherKey)
+    : TIniFileEx(fileName, cipherKey, QString())
+{
+}
+
+TIniFileEx::TIniFileEx(const QString& fileName, const QString& cipherKey, const QString& keySource)
+    : m_fileName(fileName),
+      m_keySource(!keySource.isEmpty()        ? keySource
+                  : cipherKey == kDefaultCipherKey ? QStringLiteral("默认密钥")
+                                                   : QStringLiteral("自定义密钥")),
+      m_cipher(cipherKey)
 {
     load();
 }
@@ -87,9 +96,19 @@ void TIniFileEx::load()
     content.replace('\r', '\n');
 
     QStringList lines;
-    for (const QByteArray& line : content.split('\n'))
+    bool hasContent = false;
+    for (const QByteArray& line : content.split('\n')) {
+        hasContent = hasContent || !line.trimmed().isEmpty();
         lines.append(m_cipher.decipher(QString::fromLatin1(line)));
+    }
     fromLines(lines);
+    // Every file this program writes starts with a section. Lines that decipher to no
+    // section at all were written with another key, or the file is damaged.
+    if (hasContent && m_sections.empty()) {
+        throw IniError(QStringLiteral("无法读取文件 \"%1\"：内容无法解密（使用的密钥：%2）。"
+                                      "可能是密钥文件不符或文件已损坏，为保护数据，程序不会改写此文件。")
+                           .arg(QDir::toNativeSeparators(m_fileName), m_keySource));
+    }
 }
 
 void TIniFileEx::fromLines(const QStringList& lines)

@@ -20,8 +20,13 @@ inline const QString kDefaultCipherKey = QStringLiteral("K4QW8ZR2M7PX5NB3HT6VJC"
 class TIniFileEx {
 public:
     // Loads at once; a missing file gives an empty store. Throws IniError for a
-    // line that is not hexadecimal or a file that exists but cannot be read.
+    // line that is not hexadecimal, a file that exists but cannot be read, and a file
+    // with content from which no section header deciphers (a wrong key or a damaged
+    // file: going on would overwrite the task with defaults). `keySource` names the
+    // key in that message (the key file's path); empty names the default or a
+    // custom key.
     explicit TIniFileEx(const QString& fileName, const QString& cipherKey = kDefaultCipherKey);
+    TIniFileEx(const QString& fileName, const QString& cipherKey, const QString& keySource);
 
     const QString& fileName() const { return m_fileName; }
 
@@ -66,6 +71,7 @@ private:
     void load();
 
     QString m_fileName;
+    QString m_keySource;
     TDesCipher m_cipher;
     std::vector<Section> m_sections;
 };

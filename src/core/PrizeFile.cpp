@@ -1,5 +1,7 @@
 #include "core/PrizeFile.h"
 
+#include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -21,11 +23,34 @@ QStringList listLines(const QString& text)
 
 const QString kAccumul = QStringLiteral("Accumul");
 
+// The store compares section names without case and trims them when it reads a file,
+// so two prizes whose names differ only so would share one section: the second would
+// vanish on the next save and every later PrizeID would shift.
+QString sectionKey(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+void refuseNameClash(const QStringList& names, const QString& fileName)
+{
+    QHash<QString, QString> seen;
+    for (const QString& name : names) {
+        const auto found = seen.constFind(sectionKey(name));
+        if (found != seen.constEnd()) {
+            throw IniError(QStringLiteral("奖项名称 \"%1\" 与 \"%2\" 仅大小写或首尾空格不同，"
+                                          "在奖项文件 \"%3\" 中无法区分。请修改其中一个奖项的名称。")
+                               .arg(*found, name, QDir::toNativeSeparators(fileName)));
+        }
+        seen.insert(sectionKey(name), name);
+    }
+}
+
 } // namespace
 
 void loadPrizes(const TIniFileEx& store, TPrizeTable& prizes, QStringList& designationIndex)
 {
     const QStringList names = store.sections();
+    refuseNameClash(names, store.fileName());
     prizes.clear();
     prizes.reserve(names.size());
     designationIndex.clear();
@@ -58,6 +83,10 @@ void loadPrizes(const TIniFileEx& store, TPrizeTable& prizes, QStringList& desig
 
 void savePrizes(TIniFileEx& store, const TPrizeTable& prizes)
 {
+    QStringList names;
+    for (const TPrize& p : prizes)
+        names << p.Name;
+    refuseNameClash(names, store.fileName());
     store.clear();
     for (const TPrize& p : prizes) {
         const auto integer = [&](const char* key, int value) {

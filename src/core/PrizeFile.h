@@ -28,10 +28,13 @@ using TPrizeTable = QList<TPrize>;
 
 // Replaces the table with the prizes of the store, one per section in file order, and
 // rebuilds the designation index: every designated line of every prize, in prize order.
+// Throws IniError naming both prizes when two section names differ only in letter case
+// or in blanks at the ends (the store cannot keep them apart); the table is unchanged.
 void loadPrizes(const TIniFileEx& store, TPrizeTable& prizes, QStringList& designationIndex);
 
 // Rewrites the whole store from the table and writes its file. Throws IniError when the
-// file cannot be written.
+// file cannot be written, or, before touching the store, when two prize names differ
+// only in letter case or in blanks at the ends.
 void savePrizes(TIniFileEx& store, const TPrizeTable& prizes);
 
 // Writes the prize's drawn count ("Accumul") alone and writes the file. Throws IniError.

@@ -3,6 +3,7 @@
 #include "draw/DrawStatus.h"
 
 #include <QString>
+#include <QStringList>
 
 // The texts the draw shows: the draw button's caption, the tips, the title and the
 // winners header. `sceneTextOption` is the setting of that name: position 1 the title
@@ -37,5 +38,12 @@ QString winnersHeader(const QString& prizeName, int count, const QString& sceneT
 
 // The message shown in the display when a prize has no drawable candidate.
 inline QString noCandidateMessage() { return QStringLiteral("当前奖项的抽奖名单没有可抽奖记录"); }
+
+// Told when a prize is selected whose zone quota rules include lines that hold no rule.
+inline QString unreadableRulesMessage(const QString& prizeName, const QStringList& rules)
+{
+    return QStringLiteral("奖项\"%1\"的名额分配规则无法识别，抽奖时将不起作用：%2")
+        .arg(prizeName, rules.join(QStringLiteral("、")));
+}
 
 } // namespace DrawTexts

@@ -68,24 +68,62 @@ QStringList drawDistributionPicks(const std::vector<TDistributeRule>& rules, int
 
 namespace {
 
+// Where each shown number stands, compared without case as participant numbers are
+// everywhere else (the database, the walk): a designated "a01" is the shown "A01" and
+// must not be placed a second time. Kept in step with the display's changes.
+class ShownNumbers {
+public:
+    explicit ShownNumbers(RollingDisplay& display) : m_display(display)
+    {
+        for (int i = 0; i < display.Count(); ++i)
+            m_positions.insert(key(display.Text(i)), i);
+    }
+
+    int indexOf(const QString& number) const { return m_positions.value(key(number), -1); }
+
+    void exchange(int i, int j)
+    {
+        m_display.Exchange(i, j);
+        m_positions.insert(key(m_display.Text(i)), i);
+        m_positions.insert(key(m_display.Text(j)), j);
+    }
+
+    void overwrite(int i, const QString& number, const QString& photo)
+    {
+        const auto old = m_positions.constFind(key(m_display.Text(i)));
+        if (old != m_positions.constEnd() && *old == i)
+            m_positions.erase(old);
+        m_display.Overwrite(i, number, photo);
+        m_positions.insert(key(number), i);
+    }
+
+private:
+    static QString key(const QString& number) { return number.toCaseFolded(); }
+
+    RollingDisplay& m_display;
+    QHash<QString, int> m_positions;
+};
+
 void placePicks(RollingDisplay& display, const QStringList& picks)
 {
+    ShownNumbers shown(display);
     int position = display.Count() - 1;
     for (const QString& pick : picks) {
         if (position < 0)
             break;
         const QString number = prizeLineKey(pick);
-        const int shownAt = display.IndexOfText(number);
+        const int shownAt = shown.indexOf(number);
         if (shownAt >= 0)
-            display.Exchange(shownAt, position);
+            shown.exchange(shownAt, position);
         else
-            display.Overwrite(position, number, prizeLineValue(pick));
+            shown.overwrite(position, number, prizeLineValue(pick));
         --position;
     }
 }
 
 void placeDesignated(RollingDisplay& display, const Placement& placement)
 {
+    ShownNumbers shown(display);
     const int count = display.Count();
     int position = 0;
     for (const QString& line : placement.designated) {
@@ -95,9 +133,9 @@ void placeDesignated(RollingDisplay& display, const Placement& placement)
         const int round = prizeLineValue(line).trimmed().toInt(&ok);
         const QString number = prizeLineKey(line);
         // A line whose round is no whole number can never be due.
-        if (!ok || round != placement.round || display.ContainsText(number))
+        if (!ok || round != placement.round || shown.indexOf(number) >= 0)
             continue;
-        display.Overwrite(position, number, placement.designatedPhotos.value(number));
+        shown.overwrite(position, number, placement.designatedPhotos.value(number));
         ++position;
     }
 }

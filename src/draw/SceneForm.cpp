@@ -73,6 +73,10 @@ void TSceneForm::setRollTimerRunning(bool on)
 
 void TSceneForm::enableRollTimer(bool on)
 {
+    // A resumed roll shows new entries: a stop that failed to record is void, and
+    // the next stop places the outcomes, plays the end music and halts the timer.
+    if (on)
+        m_stopPending = false;
     setRollTimerRunning(on);
 }
 
@@ -272,6 +276,8 @@ void TSceneForm::selectPrize(int index, bool added)
     if (p.FontSize > 0)
         m_display.SetFontSize(p.FontSize);
     m_display.SetFixedCols(p.ColsNumber);
+    if (!added && !m_preview)
+        reportUnreadableRules(p);
 
     if (m_state == DrawState::Ready) {
         if (m_ctx.status.Drawn < m_ctx.status.Quota) {
@@ -406,8 +412,10 @@ void TSceneForm::loadCandidates(int index)
         }
         m_ctx.shell.distributionPicks = picks;
     } catch (const DbError& e) {
-        // The draw keeps its state; the next refresh tries again.
+        // The draw keeps its state. A roll halts first: its timer would go on firing
+        // inside the message box and open one box per tick. The draw key carries on.
         m_candidates.close();
+        setRollTimerRunning(false);
         reportError(e.message());
         return;
     }
@@ -426,6 +434,7 @@ void TSceneForm::tick()
 
 void TSceneForm::refreshRoll()
 {
+    m_stopPending = false;
     m_display.Clear();
     if (!candidatesReadyFor(m_prizeIndex))
         loadCandidates(m_prizeIndex);
@@ -496,7 +505,13 @@ void TSceneForm::press()
         break;
     case DrawState::Rolling:
         // Nothing shown yet (no refresh since the start): there is nothing to stop on.
-        if (m_display.Count() == 0 || !stopRoll())
+        // A roll halted by a failed load goes on with the key.
+        if (m_display.Count() == 0) {
+            if (!m_rollTimer)
+                enableRollTimer(true);
+            return;
+        }
+        if (!stopRoll())
             return;
         break;
     case DrawState::RoundDone:
@@ -636,6 +651,25 @@ void TSceneForm::applyRecordedCount(int count)
         setState(DrawState::RoundDone);
         s.ThisRound = std::min(s.Remaining, s.PerRound);
     }
+}
+
+// A zone quota rule that does not read would be dropped without a word: the operator
+// hears of it once per prize and rule text.
+void TSceneForm::reportUnreadableRules(const TPrize& p)
+{
+    QStringList unreadable;
+    for (const QString& line : p.DistributeList) {
+        const QString rule = line.trimmed();
+        if (rule.isEmpty() || parseDistributeLine(rule))
+            continue;
+        const QString key = p.Name + QChar(u'\n') + rule;
+        if (m_reportedRules.contains(key))
+            continue;
+        m_reportedRules.insert(key);
+        unreadable << rule;
+    }
+    if (!unreadable.isEmpty())
+        reportError(DrawTexts::unreadableRulesMessage(p.Name, unreadable));
 }
 
 void TSceneForm::runAutoFollowUps(DrawState newState)

@@ -6,6 +6,7 @@
 #include "draw/NumberLookup.h"
 
 #include <QHash>
+#include <QSet>
 
 class RollingDisplay;
 class SceneSurface;
@@ -82,6 +83,7 @@ private:
     bool stopRoll();
     void applyRecordedCount(int count);
     void runAutoFollowUps(DrawState newState);
+    void reportUnreadableRules(const TPrize& p);
     DrawState endOfPrizeState() const;
 
     void updateTitle();
@@ -108,4 +110,5 @@ private:
     QHash<QString, QString> m_designatedPhotos;
     NumberLookup m_excluded;
     NumberLookup m_designatedAnywhere;
+    QSet<QString> m_reportedRules;   // prize name + "\n" + rule text, told once
 };

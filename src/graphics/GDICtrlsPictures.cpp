@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 QImage LoadPicture(const QString& fileName, quint8 hue)
@@ -13,8 +14,13 @@ QImage LoadPicture(const QString& fileName, quint8 hue)
     if (fileName.isEmpty())
         return {};
     QString file = fileName;
-    if (!QFileInfo::exists(file))
-        file = appFolders().templatesFolder() + QFileInfo(fileName).fileName();
+    if (!QFileInfo::exists(file)) {
+        // A template made on another machine names its pictures there, with either kind
+        // of separator: the templates folder may hold the file itself.
+        const qsizetype cut = std::max(fileName.lastIndexOf(QLatin1Char('/')),
+                                       fileName.lastIndexOf(QLatin1Char('\\')));
+        file = appFolders().templatesFolder() + fileName.mid(cut + 1);
+    }
     QImage image(file);
     ApplyHue(image, hue);
     return image;

@@ -70,14 +70,15 @@ void TATrackBar::takeThumbSize()
 void TATrackBar::SetTrackPicture(const QString& file)
 {
     m_trackName = file;
-    m_track = QImage(file);
+    // In the hue already set: a skin sets the hue before or after the pictures.
+    m_track = LoadPicture(file, Hue());
     update();
 }
 
 void TATrackBar::SetThumbPicture(const QString& file)
 {
     m_thumbName = file;
-    m_thumb = QImage(file);
+    m_thumb = LoadPicture(file, Hue());
     takeThumbSize();
     UpdateThumb();
 }

@@ -173,7 +173,7 @@ TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
     refreshCommandAvailability();
 
     MarqueeContext marquee{settings, m_ctx.draw.prizes, m_ctx.draw.db, m_ctx.draw.folders,
-                           m_ctx.player};
+                           m_ctx.player, &m_ctx.draw.prompts};
     m_winnerWindow = std::make_unique<TfrmMarqueeWinner>(marquee);
     m_winnerWindow->hide();
     m_expandMonitor = std::make_unique<TfrmExpandMonitor>();
@@ -192,8 +192,7 @@ TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
     if (m_ctx.player) {
         m_ctx.player->SetVolume(std::max(settings.SoundVolume, 0.1f));
         connect(m_ctx.player, &TBassPlay::OnVolumeChange, this, &TfrmMain::showVolume);
-        connect(m_ctx.player, &TBassPlay::OnMessage, this,
-                [this](const QString& text) { m_ctx.draw.prompts.ShowTip(m_bar->btPlayer, 1, text); });
+        connect(m_ctx.player, &TBassPlay::OnMessage, this, &TfrmMain::showSoundMessage);
         showVolume();
     }
     applyBarPictures();
@@ -291,8 +290,8 @@ void TfrmMain::connectScene()
             [this](const QString& text) { m_bar->btMainButton->SetCaptionText(text); });
     connect(m_scene.get(), &TSceneObject::prizeNavigationVisibleChanged, this,
             &TfrmMain::setPrizeNavigationVisible);
-    connect(m_winnerWindow.get(), &TfrmMarqueeWinner::keyReleased, this, &TfrmMain::handleKeyRelease);
-    connect(m_expandMonitor.get(), &TfrmExpandMonitor::keyReleased, this, &TfrmMain::handleKeyRelease);
+    // The winner and monitor windows' keys are taken in the input hook, with their presses.
+    connect(m_expandMonitor.get(), &TfrmExpandMonitor::closed, this, [this] { setExtendedMonitor(false); });
 }
 
 void TfrmMain::showFullScreenNow()
@@ -369,11 +368,46 @@ void TfrmMain::raiseOverlays()
 
 // ---- Keys and commands -------------------------------------------------------------------
 
-void TfrmMain::keyReleaseEvent(QKeyEvent* event)
+namespace {
+
+// The physical key of a press or release: the scan code where the platform gives one
+// (a shifted digit presses '!' and may release '1'), the key code otherwise.
+quint32 physicalKey(const QKeyEvent& event)
 {
-    if (event->isAutoRepeat())
+    return event.nativeScanCode() != 0 ? (0x80000000u | event.nativeScanCode()) : quint32(event.key());
+}
+
+} // namespace
+
+bool TfrmMain::takesKeysFrom(const QWidget* window) const
+{
+    return window == this || window == m_winnerWindow.get() || window == m_expandMonitor.get();
+}
+
+void TfrmMain::notePress(QObject* watched, const QKeyEvent& press)
+{
+    if (press.isAutoRepeat() || !watched->isWidgetType())
         return;
-    handleKeyRelease(event->key(), event->modifiers());
+    // A press travels up to the window through its parents; each sees the same window.
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    m_pressedKeys.insert(physicalKey(press), PressedKey{press.key(), press.modifiers(), takesKeysFrom(window)});
+}
+
+void TfrmMain::actOnRelease(QObject* watched, const QKeyEvent& release)
+{
+    // A held key repeats its release; only the real one is a command.
+    if (release.isAutoRepeat() || !watched->isWidgetType() || !takesKeysFrom(static_cast<QWidget*>(watched)))
+        return;
+    const auto pressed = m_pressedKeys.constFind(physicalKey(release));
+    if (pressed == m_pressedKeys.constEnd())
+        return;   // pressed before this window took keys, or its press was consumed
+    const PressedKey press = pressed.value();
+    m_pressedKeys.erase(pressed);
+    // The Escape that closed a menu or a prompt was pressed there: its release is no
+    // command here. The shift state is the press's: a quick typist lets go of Ctrl
+    // before the letter.
+    if (press.ours)
+        handleKeyRelease(press.key, press.modifiers);
 }
 
 void TfrmMain::handleKeyRelease(int key, Qt::KeyboardModifiers modifiers)
@@ -536,6 +570,12 @@ void TfrmMain::volumeMoved()
     m_ctx.player->SetVolume(float(bar->Position()) / float(bar->Max() - bar->Min()));
 }
 
+void TfrmMain::showSoundMessage(const QString& text)
+{
+    QWidget* anchor = m_bar->btPlayer->isVisible() ? static_cast<QWidget*>(m_bar->btPlayer) : this;
+    m_ctx.draw.prompts.ShowTip(anchor, 1, text);
+}
+
 // ---- Lock, help, closing --------------------------------------------------------------
 
 void TfrmMain::lockScreen()
@@ -573,14 +613,28 @@ void TfrmMain::exitProgram()
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    if (m_ctx.draw.settings.ExitAuthenticate && !m_ctx.access.askPassword(PasswordMode::General)) {
+    if (!m_endingSession && m_ctx.draw.settings.ExitAuthenticate
+        && !m_ctx.access.askPassword(PasswordMode::General)) {
         event->ignore();
         return;
     }
     setExtendedMonitor(false);
     setTaskMenuVisible(false);
     m_winnerWindow->hide();
+    // The program ends with its main window: a help picture or a tip left open would
+    // keep it running unseen.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->hide();
     event->accept();
+}
+
+void TfrmMain::endSession()
+{
+    m_endingSession = true;
+    // Every event loop ends, the lock's and a prompt's too; the program's own shut-down
+    // follows the main loop.
+    QCoreApplication::exit(0);
 }
 
 void TfrmMain::showTaskBarAttrib()
@@ -666,6 +720,12 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         if (watched->isWidgetType())
             onInputMouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        break;
+    case QEvent::KeyPress:
+        notePress(watched, *static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::KeyRelease:
+        actOnRelease(watched, *static_cast<QKeyEvent*>(event));
         break;
     default:
         break;

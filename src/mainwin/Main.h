@@ -5,6 +5,7 @@
 #include "mainwin/ShortcutApplications.h"
 #include "mainwin/ShortcutDispatch.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +58,15 @@ public:
     // One key release with its shift state (also from the winner and monitor windows).
     void handleKeyRelease(int key, Qt::KeyboardModifiers modifiers);
 
+    // Ends the program through the normal shut-down, without questions: the exit
+    // password is not asked and an open lock or prompt gives way (a termination signal).
+    void endSession();
+    bool endingSession() const { return m_endingSession; }
+
+    // A message of the sound device, as a balloon at the bar's player button (or the
+    // window when the button is hidden); it does not wait for the operator.
+    void showSoundMessage(const QString& text);
+
     // For the options and taskbar dialogs.
     void applyBarPictures();
     void setPrizeNavigationVisible(bool visible);
@@ -71,8 +81,6 @@ public:
     void setSplashCloser(std::function<void()> closeSplash) { m_closeSplash = std::move(closeSplash); }
 
     TSceneObject& scene() const { return *m_scene; }
-    // The password questions, for the windows the commands open.
-    AccessGate& accessGate() const { return m_ctx.access; }
     TBottomBar& bottomBar() const { return *m_bar; }
     TaskMenu& taskMenu() const { return *m_taskMenu; }
     QMenu& prizeChooser() const { return *m_prizeChooser; }
@@ -80,10 +88,11 @@ public:
     TfrmMarqueeWinner& winnerWindow() const { return *m_winnerWindow; }
     MainTimer& mainTimer() const { return *m_timer; }
     IdleLock& idleLock() { return m_idleLock; }
+    // The password questions, for the commands of other subsystems.
+    AccessGate& accessGate() const { return m_ctx.access; }
     QWidget& placeholder() const { return *m_placeholder; }
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +118,11 @@ private:
     void showTaskBarAttrib();
     void onInputMouseMove(const QPoint& globalPos);
     void onInputMousePress(const QPoint& globalPos);
+    // Key handling: a release acts only when its press came to a window whose keys are
+    // ours, with the key and shift state of that press.
+    bool takesKeysFrom(const QWidget* window) const;
+    void notePress(QObject* watched, const QKeyEvent& press);
+    void actOnRelease(QObject* watched, const QKeyEvent& release);
 
     // ShortcutApplicationTarget
     void changeTemplate(const QString& name) override;
@@ -136,4 +150,11 @@ private:
     std::function<void()> m_closeSplash;
     std::map<MainCommand, std::function<void()>> m_commandWindows;
     bool m_updatingVolume = false;
+    bool m_endingSession = false;
+    struct PressedKey {
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        bool ours = false;
+    };
+    QHash<quint32, PressedKey> m_pressedKeys;   // by physical key
 };

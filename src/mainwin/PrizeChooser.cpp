@@ -7,7 +7,8 @@ namespace PrizeChooser {
 
 QString caption(const TPrize& prize)
 {
-    QString text = QStringLiteral("%1 %2名").arg(prize.Name).arg(prize.Total);
+    // One pass over both values: a name holding "%1" stays as typed.
+    QString text = QStringLiteral("%1 %2名").arg(prize.Name, QString::number(prize.Total));
     const int remaining = prize.Total - prize.Accumul;
     if (remaining > 0)
         text += QStringLiteral(" (剩余%1名)").arg(remaining);

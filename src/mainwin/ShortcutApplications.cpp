@@ -1,6 +1,9 @@
 #include "mainwin/ShortcutApplications.h"
 
+#include "core/AppFolders.h"
 #include "mainwin/VirtualKeys.h"
+
+#include <QDir>
 
 namespace ShortcutApplications {
 
@@ -23,7 +26,8 @@ const Prefix kPrefixes[] = {
 
 std::optional<ShortcutApplication> parse(const QString& line)
 {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    // Split at the last "=": no shortcut text holds one, but a path may.
+    const qsizetype equals = line.lastIndexOf(QLatin1Char('='));
     if (equals < 0)
         return std::nullopt;
     const QString command = line.left(equals);
@@ -34,6 +38,11 @@ std::optional<ShortcutApplication> parse(const QString& line)
         if (command.startsWith(p.text))
             return ShortcutApplication{p.kind, command.mid(p.text.size()), shortcut};
     return std::nullopt;
+}
+
+QString documentPath(const QString& argument)
+{
+    return QDir::cleanPath(QDir(appFolders().appFolder()).absoluteFilePath(argument));
 }
 
 QList<ShortcutApplication> boundTo(const QStringList& lines, TShortCut key)
@@ -56,7 +65,7 @@ int run(const QStringList& lines, TShortCut key, ShortcutApplicationTarget& targ
         case ShortcutApplication::Kind::ChangeBackground: target.changeBackground(app.argument); break;
         case ShortcutApplication::Kind::PlayOnce: target.playMusic(app.argument, false); break;
         case ShortcutApplication::Kind::PlayLooping: target.playMusic(app.argument, true); break;
-        case ShortcutApplication::Kind::OpenFile: target.openFile(app.argument); break;
+        case ShortcutApplication::Kind::OpenFile: target.openFile(documentPath(app.argument)); break;
         }
     }
     return int(apps.size());

@@ -31,14 +31,20 @@ public:
 
 namespace ShortcutApplications {
 
-// The line split at its first "="; nothing for a line without a known prefix or without
+// The line split at its last "="; nothing for a line without a known prefix or without
 // a shortcut that names a key.
 std::optional<ShortcutApplication> parse(const QString& line);
+
+// The document an "打开文件:" application opens: its argument as an absolute path, a
+// relative one taken in the application folder. What the desktop's open action receives
+// is then always a file, never something it could read as one of its options ("-x").
+QString documentPath(const QString& argument);
 
 // The applications of the lines bound to `key`, in list order.
 QList<ShortcutApplication> boundTo(const QStringList& lines, TShortCut key);
 
 // Runs every application of the lines bound to `key`, in list order; the count run.
+// Documents are handed over as documentPath() gives them.
 int run(const QStringList& lines, TShortCut key, ShortcutApplicationTarget& target);
 
 } // namespace ShortcutApplications

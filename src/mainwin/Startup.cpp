@@ -21,7 +21,9 @@
 #include "mainwin/AccessGate.h"
 #include "mainwin/CommandWindows.h"
 #include "mainwin/Main.h"
+#include "mainwin/ReportingAudioOutput.h"
 #include "media/AudioOutput.h"
+#include "media/SdlAudioOutput.h"
 #include "platform/Clock.h"
 #include "platform/KeyboardState.h"
 #include "platform/RandomSource.h"
@@ -49,6 +51,7 @@ struct ProgramShell::Parts {
     std::unique_ptr<DialogAccessGate> access;
     std::unique_ptr<TfrmMain> main;
     std::unique_ptr<CommandWindows> commandWindows;
+    ReportingAudioOutput* audioOutput = nullptr;   // owned by the module's player
 
     ~Parts() { unregisterClasses(); }
 
@@ -62,7 +65,10 @@ struct ProgramShell::Parts {
 
 ProgramShell::ProgramShell(std::unique_ptr<AudioOutput> audioOutput) : d(std::make_unique<Parts>())
 {
-    d->module = std::make_unique<TfrmPublic>(std::move(audioOutput));
+    auto output = std::make_unique<ReportingAudioOutput>(
+        audioOutput ? std::move(audioOutput) : std::make_unique<SdlAudioOutput>());
+    d->audioOutput = output.get();
+    d->module = std::make_unique<TfrmPublic>(std::move(output));
     RegisterSceneClasses(ComponentClassRegistry::instance());
     d->classesRegistered = true;
 
@@ -105,9 +111,37 @@ ProgramShell::~ProgramShell()
 bool ProgramShell::showAndLogin()
 {
     d->main->showFullScreenNow();
+    // A silent sound device is told once, without holding the start-up.
+    const QStringList soundMessages = d->audioOutput->takeStartMessages();
+    if (!soundMessages.isEmpty())
+        d->main->showSoundMessage(soundMessages.join(QLatin1Char('\n')));
     if (settings().LoginAuthenticate)
-        return d->access->askPassword(PasswordMode::General);
+        return d->access->askPassword(PasswordMode::General) && !endingSession();
     return true;
+}
+
+bool ProgramShell::saveStores()
+{
+    if (m_shutDown)
+        return false;
+    try {
+        d->module->shutDown();
+        return true;
+    } catch (const IniError& e) {
+        std::fprintf(stderr, "%s\n", e.message().toUtf8().constData());
+        return false;
+    }
+}
+
+void ProgramShell::endSession()
+{
+    if (d->main)
+        d->main->endSession();
+}
+
+bool ProgramShell::endingSession() const
+{
+    return d->main && d->main->endingSession();
 }
 
 TfrmMain& ProgramShell::mainWindow()

@@ -29,6 +29,15 @@ public:
     TfrmMain& mainWindow();
     TfrmPublic& module();
 
+    // Writes what the shut-down writes (the prize file and the settings) while the
+    // program runs on, after a fault. False when a file could not be written.
+    bool saveStores();
+
+    // Ends the run as a termination signal asks: the event loops end without questions
+    // (no exit password, the lock gives way) and the normal shut-down follows.
+    void endSession();
+    bool endingSession() const;
+
     // Closes the windows, unregisters the scene classes, stores the passwords hashed and
     // writes the prize file and the settings. Throws IniError when a file cannot be
     // written. Runs once; the destructor runs it too, without reporting.

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 const char* const kWinnersOfPrize =
@@ -68,34 +70,55 @@ QString MarqueeEntry(const QString& number, int row, const MarqueeGroupRules& ru
     return QStringLiteral("(%1)%2").arg(QString::number(row), shown);
 }
 
+MarqueeGroupReader::MarqueeGroupReader(Database& db, const TPrizeTable& prizes, MarqueeGroupRules rules)
+    : m_db(db), m_prizes(prizes), m_rules(std::move(rules))
+{
+    m_sql = QString::fromLatin1(kWinnersOfPrize);
+    if (m_rules.latestPrizeOnly)
+        m_sql += QString::fromLatin1(kLatestPrizeOnly);
+    m_sql += QString::fromLatin1(kRecordOrder);
+}
+
+bool MarqueeGroupReader::readNext()
+{
+    if (m_next >= m_prizes.size())
+        return false;
+    const TPrize& prize = m_prizes[m_next++];
+    Statement query = m_db.prepare(m_sql);
+    query.bind(":Prize", prize.Name);
+    TMarqueeItem item;
+    while (query.step()) {
+        item.names.append(MarqueeEntry(query.columnText(0), int(item.names.size()) + 1, m_rules));
+        item.images.append(photoIn(m_rules.photoFolder, query.columnText(1)));
+    }
+    if (!item.names.isEmpty()) {
+        item.title = MarqueeTitle(prize, int(item.names.size()), m_rules);
+        m_names += item.names.size();
+        m_groups.append(std::move(item));
+    }
+    return true;
+}
+
+QList<TMarqueeItem> MarqueeGroupReader::takeGroups()
+{
+    if (m_groups.isEmpty())
+        m_groups.append(noWinnersGroup());
+    return std::exchange(m_groups, {});
+}
+
 MarqueeGroupsResult BuildMarqueeGroups(Database& db, const TPrizeTable& prizes,
                                        const MarqueeGroupRules& rules)
 {
     MarqueeGroupsResult result;
+    MarqueeGroupReader reader(db, prizes, rules);
     try {
-        QString sql = QString::fromLatin1(kWinnersOfPrize);
-        if (rules.latestPrizeOnly)
-            sql += QString::fromLatin1(kLatestPrizeOnly);
-        sql += QString::fromLatin1(kRecordOrder);
-        Statement query = db.prepare(sql);
-        for (const TPrize& prize : prizes) {
-            query.reset();
-            query.bind(":Prize", prize.Name);
-            TMarqueeItem item;
-            while (query.step()) {
-                item.names.append(MarqueeEntry(query.columnText(0), int(item.names.size()) + 1, rules));
-                item.images.append(photoIn(rules.photoFolder, query.columnText(1)));
-            }
-            if (item.names.isEmpty())
-                continue;
-            item.title = MarqueeTitle(prize, int(item.names.size()), rules);
-            result.groups.append(item);
+        while (reader.readNext()) {
         }
     } catch (const DbError& e) {
-        result.groups.clear();
         result.error = e.message();
-    }
-    if (result.groups.isEmpty())
         result.groups.append(noWinnersGroup());
+        return result;
+    }
+    result.groups = reader.takeGroups();
     return result;
 }

@@ -43,3 +43,26 @@ struct MarqueeGroupsResult {
 // the order they were recorded. A failed query yields the "no record" group and the error.
 MarqueeGroupsResult BuildMarqueeGroups(Database& db, const TPrizeTable& prizes,
                                        const MarqueeGroupRules& rules);
+
+// The same a prize at a time, so that reading a long list need not hold up the window:
+// each call runs one prize's query to its end (no query stays open in between).
+class MarqueeGroupReader {
+public:
+    MarqueeGroupReader(Database& db, const TPrizeTable& prizes, MarqueeGroupRules rules);
+
+    // Reads the next prize's winners; false when every prize has been read. Throws
+    // DbError.
+    bool readNext();
+    qsizetype names() const { return m_names; }
+    // The groups read, the "no record" group when there are none.
+    QList<TMarqueeItem> takeGroups();
+
+private:
+    Database& m_db;
+    const TPrizeTable& m_prizes;
+    MarqueeGroupRules m_rules;
+    QString m_sql;
+    qsizetype m_next = 0;
+    qsizetype m_names = 0;
+    QList<TMarqueeItem> m_groups;
+};

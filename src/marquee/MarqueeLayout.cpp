@@ -1,6 +1,6 @@
 #include "marquee/MarqueeLayout.h"
 
-#include "graphics/GDIFont.h"
+#include "marquee/MarqueeMeasurer.h"
 
 #include <QImageReader>
 
@@ -49,11 +49,25 @@ QImage pictureAt(const QString& path)
     return path.isEmpty() ? QImage() : QImage(path);
 }
 
-TAFont fontWithEffect(const QString& effect)
+// The font routine counts alignment 0 left, 1 right, 2 centre and layout 0 top,
+// 1 centre, 2 bottom; the settings count 0 centre, 1 left, 2 right and 0 centre, 1 top,
+// 2 bottom.
+int fontAlignment(int listAlign)
 {
-    TAFont font;
-    EffectFromString(*font.Effect(), effect);
-    return font;
+    switch (listAlign) {
+    case 1: return 0;
+    case 2: return 1;
+    default: return 2;
+    }
+}
+
+int fontLayout(int listLayout)
+{
+    switch (listLayout) {
+    case 1: return 0;
+    case 2: return 2;
+    default: return 1;
+    }
 }
 
 } // namespace
@@ -64,45 +78,27 @@ void LoadSheetPictures(MarqueeSheet& sheet, const TMarqueeOptions& options)
     sheet.bottomPicture = pictureAt(options.bottomPicture);
 }
 
+TAFont MarqueeTitleFont(const TMarqueeOptions& options)
+{
+    TAFont font;
+    EffectFromString(*font.Effect(), options.titleEffect);
+    font.SetAlignment(2);
+    font.SetLayout(1);
+    return font;
+}
+
+TAFont MarqueeListFont(const TMarqueeOptions& options)
+{
+    TAFont font;
+    EffectFromString(*font.Effect(), options.listEffect);
+    font.SetAlignment(fontAlignment(options.listAlign));
+    font.SetLayout(fontLayout(options.listLayout));
+    return font;
+}
+
 int MeasureMarquee(QList<TMarqueeItem>& groups, const TMarqueeOptions& options, MarqueeSheet& sheet)
 {
-    using namespace MarqueeLayout;
-    const TAFont listFont = fontWithEffect(options.listEffect);
-    const TAFont titleFont = fontWithEffect(options.titleEffect);
-    const int available = std::max(sheet.width - sheet.sideMargin, 0);
-    const bool pictures = options.showsPictures();
-
-    for (TMarqueeItem& group : groups) {
-        int columnWidth = 0;
-        for (const QString& name : group.names)
-            columnWidth = std::max(columnWidth, listFont.MeasureWidth(name, options.listFont));
-        // The first photo stands for the shape of all of them.
-        QSize photo = PhotoSize({});
-        if (pictures && !group.images.isEmpty()) {
-            photo = PhotoSizeOf(group.images.first());
-            columnWidth = options.imageWidth != 0 ? options.imageWidth : std::max(columnWidth, photo.width());
-            columnWidth = std::min(columnWidth, available);
-        }
-        const int names = int(group.names.size());
-        group.columnWidth = columnWidth;
-        group.cols = Columns(available, columnWidth, names, options.maxCols);
-        group.rows = Rows(names, group.cols);
-
-        group.titleHeight = titleFont.MeasureText(group.title, options.titleFont, sheet.width).height();
-        if (names == 0) {
-            group.rowHeight = group.titleHeight / 2;
-        } else {
-            group.rowHeight = listFont.MeasureHeight(group.names.first(), options.listFont);
-            if (pictures)
-                group.rowHeight = std::max(group.rowHeight,
-                                           int(qint64(columnWidth) * photo.height() / photo.width()));
-        }
-    }
-
-    sheet.topHeight = StretchedHeight(sheet.topPicture, sheet.width);
-    sheet.bottomHeight = StretchedHeight(sheet.bottomPicture, sheet.width);
-    int total = sheet.topHeight + sheet.bottomHeight;
-    for (const TMarqueeItem& group : groups)
-        total += group.titleHeight + group.rowHeight * group.rows;
-    return total;
+    MarqueeMeasurer measurer(groups, options, sheet);
+    measurer.measure();
+    return measurer.total();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/GDIFont.h"
 #include "marquee/MarqueeTypes.h"
 
 #include <QImage>
@@ -36,6 +37,11 @@ struct MarqueeSheet {
 // Loads the top and bottom pictures of the options into the sheet.
 void LoadSheetPictures(MarqueeSheet& sheet, const TMarqueeOptions& options);
 
-// Sets every group's columns, rows, column width, title height and row height and the
-// sheet's picture heights; returns the total height of the content.
+// The fonts of the title bands (centred) and of the names (aligned and laid out as the
+// options say), with their effects.
+TAFont MarqueeTitleFont(const TMarqueeOptions& options);
+TAFont MarqueeListFont(const TMarqueeOptions& options);
+
+// Sets every group's columns, rows, column width, title height, row height and overflow
+// and the sheet's picture heights; returns the total height of the content.
 int MeasureMarquee(QList<TMarqueeItem>& groups, const TMarqueeOptions& options, MarqueeSheet& sheet);

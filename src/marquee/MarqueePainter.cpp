@@ -7,29 +7,9 @@
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace {
-
-// The font routine counts alignment 0 left, 1 right, 2 centre and layout 0 top,
-// 1 centre, 2 bottom; the settings count 0 centre, 1 left, 2 right and 0 centre, 1 top,
-// 2 bottom.
-int fontAlignment(int listAlign)
-{
-    switch (listAlign) {
-    case 1: return 0;
-    case 2: return 1;
-    default: return 2;
-    }
-}
-
-int fontLayout(int listLayout)
-{
-    switch (listLayout) {
-    case 1: return 0;
-    case 2: return 2;
-    default: return 1;
-    }
-}
 
 Vcl::TGradualStyle titleGradient(int titleStyle)
 {
@@ -86,23 +66,31 @@ QRectF FitPhoto(const QSize& photo, const QRectF& cell)
 void PaintMarqueeContent(QPainter& painter, int top, const QList<TMarqueeItem>& groups,
                          const TMarqueeOptions& options, const MarqueeSheet& sheet)
 {
+    PaintMarqueeSpan(painter, top, groups, options, sheet, std::numeric_limits<int>::min(),
+                     std::numeric_limits<int>::max());
+}
+
+void PaintMarqueeSpan(QPainter& painter, int top, const QList<TMarqueeItem>& groups,
+                      const TMarqueeOptions& options, const MarqueeSheet& sheet, int fromY, int toY)
+{
+    // Whether something painted in rows [y0, y1), reaching `reach` further up and down,
+    // touches the span.
+    const auto touches = [fromY, toY](qreal y0, qreal y1, int reach) {
+        return y1 + reach > fromY && y0 - reach < toY;
+    };
+    constexpr int kPictureReach = 1;   // smooth scaling may blend a pixel past the edge
+
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int width = sheet.width;
     qreal y = top;
 
-    drawPicture(painter, sheet.topPicture, QRectF(0, y, width, sheet.topHeight));
+    if (touches(y, y + sheet.topHeight, kPictureReach))
+        drawPicture(painter, sheet.topPicture, QRectF(0, y, width, sheet.topHeight));
     y += sheet.topHeight;
 
-    TAFont titleFont;
-    EffectFromString(*titleFont.Effect(), options.titleEffect);
-    titleFont.SetAlignment(2);
-    titleFont.SetLayout(1);
-    TAFont listFont;
-    EffectFromString(*listFont.Effect(), options.listEffect);
-    listFont.SetAlignment(fontAlignment(options.listAlign));
-    listFont.SetLayout(fontLayout(options.listLayout));
-
+    const TAFont titleFont = MarqueeTitleFont(options);
+    const TAFont listFont = MarqueeListFont(options);
     const QColor title1 = ColorFromPercent(options.titleAlpha, options.titleColor1);
     const QColor title2 = ColorFromPercent(options.titleAlpha, options.titleColor2);
     const QColor fills[3] = {QColor(), ColorFromPercent(options.listAlpha1, options.listColor1),
@@ -110,17 +98,27 @@ void PaintMarqueeContent(QPainter& painter, int top, const QList<TMarqueeItem>& 
     const bool pictures = options.showsPictures();
 
     for (const TMarqueeItem& group : groups) {
+        const int reach = group.overflow;
+        const qreal groupBottom = y + group.titleHeight + qreal(group.rowHeight) * group.rows;
+        if (!touches(y, groupBottom, reach)) {
+            y = groupBottom;
+            continue;
+        }
         const QRectF band(0, y, width, group.titleHeight);
-        if (!band.isEmpty())
-            painter.fillRect(band, GradientBrush(band, title1, title2, titleGradient(options.titleStyle)));
-        titleFont.DrawEffectText(painter, group.title, options.titleFont, band.x(), band.y(),
-                                 band.width(), band.height());
+        if (touches(band.top(), band.bottom(), reach)) {
+            if (!band.isEmpty())
+                painter.fillRect(band, GradientBrush(band, title1, title2, titleGradient(options.titleStyle)));
+            titleFont.DrawEffectText(painter, group.title, options.titleFont, band.x(), band.y(),
+                                     band.width(), band.height());
+        }
         y += group.titleHeight;
 
         const int cols = std::max(group.cols, 1);
         const qreal cellWidth = qreal(width - 2 * sheet.sideMargin) / cols;
-        for (int r = 0, i = 0; r < group.rows; ++r) {
-            for (int c = 0; c < cols; ++c, ++i) {
+        for (int r = 0; r < group.rows; ++r, y += group.rowHeight) {
+            if (!touches(y, y + group.rowHeight, reach))
+                continue;
+            for (int c = 0, i = r * cols; c < cols; ++c, ++i) {
                 const QRectF cell(c * cellWidth + sheet.sideMargin, y, cellWidth, group.rowHeight);
                 if (const int fill = cellFill(options.listStyle, r, c))
                     painter.fillRect(cell, fills[fill]);
@@ -138,10 +136,10 @@ void PaintMarqueeContent(QPainter& painter, int top, const QList<TMarqueeItem>& 
                     listFont.DrawEffectText(painter, group.names[i], options.listFont, cell.x(), cell.y(),
                                             cell.width(), cell.height());
             }
-            y += group.rowHeight;
         }
     }
 
-    drawPicture(painter, sheet.bottomPicture, QRectF(0, y, width, sheet.bottomHeight));
+    if (touches(y, y + sheet.bottomHeight, kPictureReach))
+        drawPicture(painter, sheet.bottomPicture, QRectF(0, y, width, sheet.bottomHeight));
     painter.restore();
 }

@@ -14,6 +14,10 @@ void PaintMarqueeBackground(QPainter& painter, const QSize& size, const TMarquee
 // bottom picture.
 void PaintMarqueeContent(QPainter& painter, int top, const QList<TMarqueeItem>& groups,
                          const TMarqueeOptions& options, const MarqueeSheet& sheet);
+// The same, limited to what can reach the painter's rows [fromY, toY): those rows come
+// out exactly as in the whole, and the rest of the list costs next to nothing.
+void PaintMarqueeSpan(QPainter& painter, int top, const QList<TMarqueeItem>& groups,
+                      const TMarqueeOptions& options, const MarqueeSheet& sheet, int fromY, int toY);
 
 // Where a photo of `photo` size goes in `cell`: as large as fits with its shape kept,
 // centred.

@@ -17,6 +17,7 @@ struct TMarqueeItem {
     int titleHeight = 0;
     int rowHeight = 0;
     int columnWidth = 0;
+    int overflow = 0;     // how far its text may paint above or below its band and rows
 };
 
 // How the credits look: copied from the settings when the window is shown, or set

@@ -1,10 +1,14 @@
 #include "marquee/MarqueeWinner.h"
 
 #include "core/Settings.h"
+#include "db/DbError.h"
 #include "marquee/MarqueeGroups.h"
+#include "marquee/MarqueeMeasurer.h"
 #include "marquee/MarqueePainter.h"
+#include "marquee/MarqueeStrips.h"
 #include "media/BassPlayer.h"
 #include "platform/Compositing.h"
+#include "platform/Prompts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,7 +25,14 @@
 namespace {
 
 constexpr int kScrollInterval = 10;   // ms
+// The longest a slice of measuring holds up the events (the scroll ticks every 10 ms).
+constexpr int kLayoutSliceMs = 15;
+// Lists up to this many names (a few ms to read and measure) are laid out within the
+// show, so they scroll from the first tick; longer ones a slice at a time between events.
+constexpr qsizetype kNamesLaidOutAtOnce = 500;
 const QString kMusicDisabled = QStringLiteral("[禁用]");
+const QString kFailureText = QStringLiteral("无法显示中奖名单：%1");
+const QString kOutOfMemory = QStringLiteral("内存不足");
 
 // The hourglass while the list is rebuilt, given back however the rebuild ends.
 class BusyCursor {
@@ -42,13 +53,19 @@ public:
     TMarqueeOptions options;
     MarqueeSheet sheet;
     QList<TMarqueeItem> groups;
-    QImage content;
+    std::optional<MarqueeGroupReader> reader;  // while the winners are being read
+    std::optional<MarqueeMeasurer> measurer;   // while the groups are being measured
+    bool laidOut = false;
+    int contentHeight = 0;
+    MarqueeStrips strips;
     QImage frame;
     QPixmap backdrop;           // what lies beneath, where the desktop does not blend
     bool backdropPending = false;
     int scrollPos = 0;
     int framePos = -1;          // the ScrollPos the frame shows; -1: none yet
     QTimer tmrScroll;
+    QTimer layoutTimer;         // a slice of measuring whenever the events allow
+    bool failurePending = false;
     QString error;
     QString musicPlaying;       // the winner music this window started
     std::optional<QPoint> dragOffset;
@@ -61,6 +78,8 @@ TfrmMarqueeWinner::TfrmMarqueeWinner(const MarqueeContext& context, QWidget* par
     setAttribute(Qt::WA_TranslucentBackground);
     d->tmrScroll.setInterval(kScrollInterval);
     connect(&d->tmrScroll, &QTimer::timeout, this, &TfrmMarqueeWinner::ScrollStep);
+    d->layoutTimer.setInterval(0);
+    connect(&d->layoutTimer, &QTimer::timeout, this, &TfrmMarqueeWinner::layoutStep);
 }
 
 TfrmMarqueeWinner::~TfrmMarqueeWinner() = default;
@@ -93,9 +112,16 @@ QList<TMarqueeItem>& TfrmMarqueeWinner::Groups()
 
 int TfrmMarqueeWinner::MeasureContent()
 {
+    // The groups as they stand now; a reading still under way is dropped.
+    d->layoutTimer.stop();
+    d->reader.reset();
     d->sheet.width = width();
     LoadSheetPictures(d->sheet, d->options);
-    return MeasureMarquee(d->groups, d->options, d->sheet);
+    d->measurer.emplace(d->groups, d->options, d->sheet);
+    d->measurer->measure();
+    const int total = d->measurer->total();
+    finishLayout();
+    return total;
 }
 
 void TfrmMarqueeWinner::PaintBackground(QPainter& painter)
@@ -111,44 +137,180 @@ void TfrmMarqueeWinner::PaintContent(QPainter& painter, int top)
 void TfrmMarqueeWinner::Rebuild()
 {
     BusyCursor busy;
-    d->content = QImage();
+    d->layoutTimer.stop();
+    d->reader.reset();
+    d->measurer.reset();
+    d->laidOut = false;
+    d->contentHeight = 0;
+    d->strips.clear();
+    d->error.clear();
     try {
-        BuildGroups();
-        const int total = MeasureContent();
-        const int h = height();
-        if (width() > 0) {
-            QImage content(width(), total + 2 * h, QImage::Format_ARGB32_Premultiplied);
-            if (content.isNull())
-                throw std::bad_alloc();
-            content.fill(Qt::transparent);
-            QPainter painter(&content);
-            PaintContent(painter, h);
-            painter.end();
-            d->content = std::move(content);
+        d->sheet.width = width();
+        LoadSheetPictures(d->sheet, d->options);
+        d->reader.emplace(d->context.db, d->context.prizes,
+                          marqueeRulesFromSettings(d->context.settings, d->context.prizes,
+                                                   d->context.folders.photoFolder()));
+        while (d->reader && d->reader->names() <= kNamesLaidOutAtOnce)
+            readStep();
+        qsizetype names = 0;
+        for (const TMarqueeItem& group : d->groups)
+            names += group.names.size();
+        if (!d->reader && names <= kNamesLaidOutAtOnce) {
+            d->measurer->measure();
+            finishLayout();
+        } else {
+            d->layoutTimer.start();
         }
+    } catch (const DbError& e) {
+        return fail(e.message());
+    } catch (const std::bad_alloc&) {
+        return fail(kOutOfMemory);
     } catch (const std::exception& e) {
-        d->error = QString::fromLocal8Bit(e.what());
+        return fail(QString::fromLocal8Bit(e.what()));
     }
-    d->framePos = -1;
     ShowFrame();
+}
+
+void TfrmMarqueeWinner::readStep()
+{
+    if (d->reader->readNext())
+        return;
+    d->groups = d->reader->takeGroups();
+    d->reader.reset();
+    d->measurer.emplace(d->groups, d->options, d->sheet);
+}
+
+void TfrmMarqueeWinner::layoutStep()
+{
+    try {
+        // One prize's query a slice (a query is not cut short), then names until the
+        // slice is up.
+        if (d->reader) {
+            readStep();
+            return;
+        }
+        if (!d->measurer) {
+            d->layoutTimer.stop();
+            return;
+        }
+        if (!d->measurer->measure(QDeadlineTimer(kLayoutSliceMs)))
+            return;
+        finishLayout();
+        ShowFrame();
+    } catch (const DbError& e) {
+        fail(e.message());
+    } catch (const std::bad_alloc&) {
+        fail(kOutOfMemory);
+    }
+}
+
+void TfrmMarqueeWinner::FinishLayout()
+{
+    try {
+        while (d->reader)
+            readStep();
+        if (!d->measurer)
+            return;
+        d->measurer->measure();
+        finishLayout();
+        ShowFrame();
+    } catch (const DbError& e) {
+        fail(e.message());
+    } catch (const std::bad_alloc&) {
+        fail(kOutOfMemory);
+    }
+}
+
+void TfrmMarqueeWinner::finishLayout()
+{
+    const int total = d->measurer->total();
+    d->measurer.reset();
+    d->layoutTimer.stop();
+    const int h = height();
+    // The list starts one window height down, so that it rises in from below.
+    d->contentHeight = total + 2 * h;
+    d->laidOut = true;
+    int reach = 1;
+    for (const TMarqueeItem& group : d->groups)
+        reach = std::max(reach, group.overflow);
+    d->strips.reset(width(), h - reach, h + total + reach, [this, h](QPainter& painter, int fromY, int toY) {
+        PaintMarqueeSpan(painter, h, d->groups, d->options, d->sheet, fromY, toY);
+    });
+    d->framePos = -1;
+}
+
+bool TfrmMarqueeWinner::IsLaidOut() const
+{
+    return d->laidOut;
 }
 
 void TfrmMarqueeWinner::ShowFrame()
 {
-    if (d->framePos == d->scrollPos && d->frame.size() == size())
+    const bool sized = !d->frame.isNull() && d->frame.size() == size();
+    // While the list is measured (again) the frame shown stays.
+    if (sized && (!d->laidOut || d->framePos == d->scrollPos))
         return;
-    if (d->frame.size() != size())
-        d->frame = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    if (d->frame.isNull())
-        return;
-    d->frame.fill(Qt::transparent);
-    QPainter painter(&d->frame);
-    PaintBackground(painter);
-    if (!d->content.isNull())
-        painter.drawImage(QPoint(0, 0), d->content, QRect(0, d->scrollPos, width(), height()));
-    painter.end();
-    d->framePos = d->scrollPos;
+    try {
+        if (!sized) {
+            d->frame = QImage();
+            if (size().isEmpty())
+                return;
+            d->frame = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+            if (d->frame.isNull())
+                throw std::bad_alloc();
+        }
+        d->frame.fill(Qt::transparent);
+        QPainter painter(&d->frame);
+        PaintBackground(painter);
+        // A first frame before the list is measured is the background alone: the list
+        // starts below the window.
+        if (d->laidOut)
+            d->strips.draw(painter, d->scrollPos, height());
+    } catch (const std::bad_alloc&) {
+        return fail(kOutOfMemory);
+    }
+    d->framePos = d->laidOut ? d->scrollPos : -1;
     update();
+}
+
+void TfrmMarqueeWinner::fail(const QString& reason)
+{
+    d->error = reason;
+    d->layoutTimer.stop();
+    d->tmrScroll.stop();
+    d->reader.reset();
+    d->measurer.reset();
+    d->laidOut = false;
+    d->contentHeight = 0;
+    d->strips.clear();
+    d->frame = QImage();
+    d->framePos = -1;
+    update();
+    // Reported from the event loop: the failure may come from inside a show or a paint.
+    if (isVisible() && !d->failurePending) {
+        d->failurePending = true;
+        QMetaObject::invokeMethod(this, [this] { reportFailure(); }, Qt::QueuedConnection);
+    }
+}
+
+void TfrmMarqueeWinner::reportFailure()
+{
+    d->failurePending = false;
+    if (!isVisible())
+        return;
+    close();
+    if (d->context.prompts)
+        d->context.prompts->InfoBox(kFailureText.arg(d->error), MessageIcon::Error);
+    // The task goes on as it would have at the end of the list.
+    if (d->context.settings.WinnerListMode != 0 && d->context.settings.WinnerListMode != 1)
+        continueTask();
+}
+
+void TfrmMarqueeWinner::continueTask()
+{
+    emit continueTaskRequested();
+    if (parentWidget())
+        parentWidget()->window()->activateWindow();
 }
 
 int TfrmMarqueeWinner::ScrollPos() const
@@ -173,21 +335,22 @@ void TfrmMarqueeWinner::TogglePause()
 
 void TfrmMarqueeWinner::ScrollStep()
 {
-    if (d->content.isNull())
+    // Nothing moves until the list is measured.
+    if (!d->laidOut || width() <= 0)
         return;
     const TSettings& s = d->context.settings;
     const int h = height();
     const int before = d->scrollPos;
     d->scrollPos += s.WinnerListRollStep;
-    // The top of the list sits one window height down the bitmap: it has reached the
+    // The top of the list sits one window height down the content: it has reached the
     // window's top edge when ScrollPos reaches the height.
     if (s.WinnerListTopSotp && before < h && d->scrollPos >= h) {
         d->scrollPos = h;
         d->tmrScroll.stop();
     }
     ShowFrame();
-
-    if (d->scrollPos < d->content.height() - h)
+    // A frame that could not be painted has closed the list down.
+    if (!d->laidOut || d->scrollPos < d->contentHeight - h)
         return;
     switch (s.WinnerListMode) {
     case 0:
@@ -198,16 +361,19 @@ void TfrmMarqueeWinner::ScrollStep()
         break;
     default:
         close();
-        emit continueTaskRequested();
-        if (parentWidget())
-            parentWidget()->window()->activateWindow();
+        continueTask();
         break;
     }
 }
 
-const QImage& TfrmMarqueeWinner::ContentBitmap() const
+int TfrmMarqueeWinner::ContentHeight() const
 {
-    return d->content;
+    return d->contentHeight;
+}
+
+qint64 TfrmMarqueeWinner::ContentBytes() const
+{
+    return d->strips.bytes();
 }
 
 QImage TfrmMarqueeWinner::CurrentFrame() const
@@ -260,7 +426,8 @@ void TfrmMarqueeWinner::showEvent(QShowEvent* event)
     d->tmrScroll.start();
     LoadOptions();
     Rebuild();
-    PlayWinnerMusic();
+    if (!d->failurePending)
+        PlayWinnerMusic();
 }
 
 void TfrmMarqueeWinner::hideEvent(QHideEvent* event)
@@ -269,7 +436,12 @@ void TfrmMarqueeWinner::hideEvent(QHideEvent* event)
     if (event->spontaneous())
         return;
     d->tmrScroll.stop();
-    d->content = QImage();
+    d->layoutTimer.stop();
+    d->reader.reset();
+    d->measurer.reset();
+    d->laidOut = false;
+    d->contentHeight = 0;
+    d->strips.clear();
     d->frame = QImage();
     d->backdrop = QPixmap();
     d->framePos = -1;

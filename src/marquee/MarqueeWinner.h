@@ -12,22 +12,29 @@
 #include <memory>
 
 class Database;
+class Prompts;
 class QPainter;
 class QTimer;
 class TBassPlay;
 struct TSettings;
 
 // What the credits read: the settings, the prize table, the draw database and the
-// player for the winner music (null: silent).
+// player for the winner music (null: silent) and the prompts that report a failure (null:
+// none is reported, the window still closes).
 struct MarqueeContext {
     TSettings& settings;
     TPrizeTable& prizes;
     Database& db;
     AppFolders folders;
     TBassPlay* player = nullptr;
+    Prompts* prompts = nullptr;
 };
 
-// The winners of the task rolling up over the scene like film credits.
+// The winners of the task rolling up over the scene like film credits. A long list is
+// measured a slice at a time between events, and every list is painted in strips as it
+// comes into view, so neither the pause at the start nor the memory grows with the
+// number of winners. A
+// failure closes the window with a message and lets the task go on.
 class TfrmMarqueeWinner : public QWidget {
     Q_OBJECT
 public:
@@ -35,12 +42,18 @@ public:
     ~TfrmMarqueeWinner() override;
 
     void LoadOptions();
+    // Reads the groups and measures them: a short list at once, a long one a slice at a
+    // time between events (a prize's winners, or names for up to 15 ms). The list
+    // scrolls once it is measured.
     void Rebuild();
     void BuildGroups();
     void AddGroup(const QString& title);
     QList<TMarqueeItem>& Groups();
-    // Total height of the content; sets every group's grid and heights.
+    // Total height of the content; sets every group's grid and heights at once.
     int MeasureContent();
+    // Measures what Rebuild left to measure now, instead of between events.
+    void FinishLayout();
+    bool IsLaidOut() const;
     void PaintBackground(QPainter& painter);
     void PaintContent(QPainter& painter, int top);
 
@@ -50,7 +63,11 @@ public:
     void TogglePause();
     // One tick of the scroll timer.
     void ScrollStep();
-    const QImage& ContentBitmap() const;
+    // The height of the content with one window height of space above and below it;
+    // 0 until laid out.
+    int ContentHeight() const;
+    // The bytes of content painted and held now (the strips in view and beside it).
+    qint64 ContentBytes() const;
     // The frame as it is shown now.
     QImage CurrentFrame() const;
 
@@ -80,6 +97,12 @@ protected:
 
 private:
     void ShowFrame();
+    void readStep();
+    void layoutStep();
+    void finishLayout();
+    void fail(const QString& reason);
+    void reportFailure();
+    void continueTask();
     void captureBackdrop();
     void PlayWinnerMusic();
     void StopWinnerMusic();

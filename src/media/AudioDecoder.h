@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // A source of decoded sound: interleaved float frames at the file's own rate.
-// Opened on the user-interface thread, then read and sought on the audio thread only.
+// Opened on the user-interface thread, then read and sought on one decoding thread only.
 class AudioDecoder {
 public:
     virtual ~AudioDecoder() = default;

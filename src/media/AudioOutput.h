@@ -10,6 +10,8 @@ class AudioRenderer {
 public:
     virtual ~AudioRenderer() = default;
     virtual void render(float* stereo, int frames) noexcept = 0;
+    // Asked by outputs that are no real-time device (they may wait for sound).
+    virtual void setWaitForDecoding(bool) noexcept {}
 };
 
 // Where the sound goes: a sound device, silence, or a test that pulls it.

@@ -2,6 +2,7 @@
 
 #include "media/AudioFileOpener.h"
 #include "media/EffectsText.h"
+#include "media/MidiDecoder.h"
 #include "media/PlaybackEngine.h"
 #include "media/PlaybackStream.h"
 #include "media/Reverb.h"
@@ -36,6 +37,8 @@ TBassPlay::~TBassPlay()
 
 bool TBassPlay::InitDevice()
 {
+    // MIDI music then starts without waiting for its sound font.
+    MidiDecoder::prepareSoundFont(soundFont_);
     const QString library = output_->incompatibleLibrary();
     if (!library.isEmpty())
         emit OnMessage(LibraryVersionMessage(library));
@@ -155,6 +158,11 @@ void TBassPlay::SeekMs(qint64 ms)
 quint32 TBassPlay::Level() const
 {
     return IsPlaying() ? engine_->levelWord() : 0;
+}
+
+quint64 TBassPlay::Underruns() const
+{
+    return engine_->underruns();
 }
 
 void TBassPlay::SetVolume(float volume)

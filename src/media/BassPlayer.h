@@ -82,6 +82,9 @@ public:
     QString EffectsToString() const;
     void EffectsFromString(const QString& text);
 
+    // Blocks the sound device asked for while decoding had fallen behind (gaps heard).
+    quint64 Underruns() const;
+
     // Why the last PlayFile or ChangeMusic failed.
     QString LastError() const { return lastError_; }
     void SetSoundFont(const QString& path) { soundFont_ = path; }

@@ -20,6 +20,10 @@ public:
     // `soundFontMissing` tells the two apart.
     static std::unique_ptr<MidiDecoder> open(const QByteArray& smf, const QString& soundFont,
                                              bool* soundFontMissing);
+    // Loads the sound font into a synthesizer on a thread of its own, so that the next
+    // open() finds it ready instead of loading it on the caller's thread (a sound font
+    // takes a tenth of a second and more). Each open() prepares the one after it.
+    static void prepareSoundFont(const QString& soundFont);
     ~MidiDecoder() override;
 
     int sampleRate() const override { return kSampleRate; }

@@ -8,6 +8,7 @@ DeviceError OfflineAudioOutput::open(int sampleRate, AudioRenderer* renderer)
         return DeviceError::AlreadyOpen;
     renderer_ = renderer;
     sampleRate_ = sampleRate;
+    renderer_->setWaitForDecoding(!realTime_);
     return DeviceError::None;
 }
 

@@ -8,6 +8,10 @@
 // as it likes. For tests and offline measurement.
 class OfflineAudioOutput final : public AudioOutput {
 public:
+    // Real time: the renderer behaves as for a sound device (a late decoder leaves a
+    // gap). Otherwise, the default, every pull waits for the sound it asks for.
+    explicit OfflineAudioOutput(bool realTime = false) : realTime_(realTime) {}
+
     DeviceError open(int sampleRate, AudioRenderer* renderer) override;
     void close() override { renderer_ = nullptr; }
     bool isOpen() const override { return renderer_ != nullptr; }
@@ -20,4 +24,5 @@ public:
 private:
     AudioRenderer* renderer_ = nullptr;
     int sampleRate_ = 0;
+    bool realTime_;
 };

@@ -89,7 +89,11 @@ void PlaybackEngine::render(float* stereo, int frames) noexcept
         const std::uint32_t generation = effectsGeneration_.load(std::memory_order_acquire);
         if (current_->effectsGeneration() != generation)
             current_->applyEffects(loadEffects(), generation);
-        produced = current_->render(stereo, frames, history_);
+        bool starved = false;
+        produced = current_->render(stereo, frames, history_,
+                                    waitForDecoding_.load(std::memory_order_relaxed), starved);
+        if (starved)
+            underruns_.fetch_add(1, std::memory_order_relaxed);
     }
     std::fill(stereo + 2 * produced, stereo + 2 * frames, 0.f);
     if (produced == 0) {

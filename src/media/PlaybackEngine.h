@@ -35,6 +35,12 @@ public:
     // Peak of the last block as played: left in the low 16 bits, right in the high, 0..32768.
     quint32 levelWord() const { return level_.load(std::memory_order_relaxed); }
     bool recentSamples(SampleHistory::Samples& out) const { return history_.snapshot(out); }
+    // Blocks the sound device asked for while the decoder had fallen behind.
+    quint64 underruns() const { return underruns_.load(std::memory_order_relaxed); }
+
+    // An offline output (which is no real-time thread) waits for the decoder instead of
+    // playing a gap, so what it pulls does not depend on how busy the machine is.
+    void setWaitForDecoding(bool on) noexcept override { waitForDecoding_.store(on, std::memory_order_relaxed); }
 
     // Output thread.
     void render(float* stereo, int frames) noexcept override;
@@ -59,4 +65,6 @@ private:
     GainStage gain_;  // audio thread only
     SampleHistory history_;
     std::atomic<quint32> level_{0};
+    std::atomic<quint64> underruns_{0};
+    std::atomic<bool> waitForDecoding_{false};
 };

@@ -3,37 +3,35 @@
 #include "media/SampleHistory.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-constexpr int kChunkFrames = 512;
+constexpr int kChunkFrames = 512;  // file frames filtered at a time
 }
 
 PlaybackStream::PlaybackStream(std::unique_ptr<AudioDecoder> decoder, QString path,
                                qint64 fileBytes, bool loop, int outputRate)
-    : decoder_(std::move(decoder)),
-      path_(std::move(path)),
+    : path_(std::move(path)),
       fileBytes_(fileBytes),
-      sampleRate_(decoder_->sampleRate()),
-      lengthFrames_(decoder_->frameCount()),
+      sampleRate_(decoder->sampleRate()),
+      lengthFrames_(decoder->frameCount()),
       loop_(loop),
       equalizer_(sampleRate_),
       reverb_(sampleRate_),
       resampler_(sampleRate_, outputRate, kChunkFrames),
-      raw_(size_t(kChunkFrames * decoder_->channels())),
-      chunk_(size_t(2 * kChunkFrames))
+      chunk_(size_t(2 * kChunkFrames)),
+      feeder_(std::make_unique<StreamFeeder>(std::move(decoder), loop_))
 {
 }
 
 qint64 PlaybackStream::positionFrames() const
 {
-    const qint64 target = seekTarget_.load(std::memory_order_acquire);
+    const qint64 target = feeder_->pendingSeek();
     return target >= 0 ? target : position_.load(std::memory_order_relaxed);
 }
 
 void PlaybackStream::requestSeek(qint64 frame)
 {
-    seekTarget_.store(std::clamp<qint64>(frame, 0, lengthFrames_), std::memory_order_release);
+    feeder_->requestSeek(std::clamp<qint64>(frame, 0, lengthFrames_));
 }
 
 void PlaybackStream::applyEffects(const EffectSettings& effects, std::uint32_t generation)
@@ -49,61 +47,52 @@ void PlaybackStream::applyEffects(const EffectSettings& effects, std::uint32_t g
     effectsGeneration_ = generation;
 }
 
-int PlaybackStream::render(float* stereo, int frames, SampleHistory& tap)
+int PlaybackStream::render(float* stereo, int frames, SampleHistory& tap, bool waitForDecoding,
+                           bool& starved)
 {
-    // The state is read before the seek: a resume from stopped asks for the start first,
-    // then for playing, so whoever sees it playing also sees the seek.
-    const StreamState state = state_.load(std::memory_order_acquire);
-    const qint64 target = seekTarget_.exchange(-1, std::memory_order_acq_rel);
-    if (target >= 0) {
-        decoder_->seek(target);
-        position_.store(target, std::memory_order_relaxed);
-        resampler_.reset();
-    }
-    if (state != StreamState::Playing)
+    starved = false;
+    // The state is read before the feeder's seek: a resume from stopped asks for the
+    // start first, then for playing, so whoever sees it playing also sees the seek.
+    if (state_.load(std::memory_order_acquire) != StreamState::Playing)
         return 0;
+    // A jump drops the frames the converter still holds from before it.
+    if (feeder_->pendingSeek() >= 0)
+        resampler_.reset();
 
     int done = 0;
     while (done < frames) {
         done += resampler_.produce(stereo + 2 * done, frames - done);
         if (done == frames)
             break;
-        const int n = decodeChunk();
-        if (n == 0) {
+        int taken = 0;
+        qint64 position = 0;
+        const StreamFeeder::Take result =
+            feeder_->take(chunk_.data(), kChunkFrames, taken, position, waitForDecoding);
+        if (taken > 0) {
+            // At the end of a looping pass the next one starts at 0.
+            if (position >= lengthFrames_ && loop_.load(std::memory_order_relaxed))
+                position = 0;
+            position_.store(position, std::memory_order_relaxed);
+            equalizer_.process(chunk_.data(), taken);
+            if (reverbOn_)
+                reverb_.process(chunk_.data(), taken);
+            tap.append(chunk_.data(), taken);
+            resampler_.feed(chunk_.data(), taken);
+        }
+        if (result == StreamFeeder::Take::Ended) {
+            done += resampler_.produce(stereo + 2 * done, frames - done);  // the last frames
             StreamState playing = StreamState::Playing;
             state_.compare_exchange_strong(playing, StreamState::Stopped, std::memory_order_acq_rel);
             break;
         }
-        equalizer_.process(chunk_.data(), n);
-        if (reverbOn_)
-            reverb_.process(chunk_.data(), n);
-        tap.append(chunk_.data(), n);
-        resampler_.feed(chunk_.data(), n);
+        if (result == StreamFeeder::Take::Starved) {
+            // What did arrive still plays; the rest of the block is the gap.
+            done += resampler_.produce(stereo + 2 * done, frames - done);
+            starved = done < frames;
+            break;
+        }
+        if (taken == 0)
+            break;  // right after a seek, before the feeder caught up
     }
     return done;
-}
-
-int PlaybackStream::decodeChunk()
-{
-    qint64 n = decoder_->read(raw_.data(), kChunkFrames);
-    if (n == 0 && loop_.load(std::memory_order_relaxed) && decoder_->seek(0)) {
-        position_.store(0, std::memory_order_relaxed);
-        n = decoder_->read(raw_.data(), kChunkFrames);  // still 0 for an empty file: it ends
-    }
-    position_.fetch_add(n, std::memory_order_relaxed);
-
-    const int channels = decoder_->channels();
-    for (qint64 i = 0; i < n; ++i) {
-        const float* in = raw_.data() + i * channels;
-        float left = in[0];
-        float right = channels > 1 ? in[1] : left;
-        // A damaged float file may hold NaN or infinity; it would poison the filters.
-        if (!std::isfinite(left))
-            left = 0;
-        if (!std::isfinite(right))
-            right = 0;
-        chunk_[size_t(2 * i)] = left;
-        chunk_[size_t(2 * i + 1)] = right;
-    }
-    return int(n);
 }

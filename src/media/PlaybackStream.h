@@ -5,6 +5,7 @@
 #include "media/Equalizer.h"
 #include "media/Resampler.h"
 #include "media/Reverb.h"
+#include "media/StreamFeeder.h"
 
 #include <QString>
 #include <atomic>
@@ -17,8 +18,9 @@ class SampleHistory;
 enum class StreamState { Playing, Paused, Stopped };
 
 // One opened sound with its own effect chain (equaliser, reverb, rate conversion).
-// Built on the user-interface thread, which then only flips its atomics; decoded and
-// processed on the audio thread.
+// Built on the user-interface thread, which then only flips its atomics; its feeder
+// decodes ahead on a thread of its own, and the audio thread only filters what the
+// feeder decoded.
 class PlaybackStream {
 public:
     PlaybackStream(std::unique_ptr<AudioDecoder> decoder, QString path, qint64 fileBytes,
@@ -34,7 +36,7 @@ public:
     StreamState state() const { return state_.load(std::memory_order_acquire); }
     bool looping() const { return loop_.load(std::memory_order_relaxed); }
     void setLooping(bool on) { loop_.store(on, std::memory_order_relaxed); }
-    // Where playback is, or where it is about to jump to.
+    // Where playback is (in file frames), or where it is about to jump to.
     qint64 positionFrames() const;
 
     // User-interface thread. A seek is taken up by the next audio block.
@@ -46,16 +48,14 @@ public:
     // Audio thread.
     std::uint32_t effectsGeneration() const { return effectsGeneration_; }
     void applyEffects(const EffectSettings& effects, std::uint32_t generation);
-    // Renders up to `frames` frames at the output rate; fewer when paused, stopped or at
-    // the end (which stops the stream unless it loops). Feeds `tap` with what it plays.
-    int render(float* stereo, int frames, SampleHistory& tap);
+    // Renders up to `frames` frames at the output rate; fewer when paused, stopped, at
+    // the end (which stops the stream unless it loops), or when decoding fell behind
+    // (`starved`; offline pulls may wait for it instead). Feeds `tap` with what it plays.
+    int render(float* stereo, int frames, SampleHistory& tap, bool waitForDecoding, bool& starved);
 
     PlaybackStream* nextRetired = nullptr;  // link in the engine's list of streams to free
 
 private:
-    int decodeChunk();
-
-    std::unique_ptr<AudioDecoder> decoder_;
     QString path_;
     qint64 fileBytes_;
     int sampleRate_;
@@ -64,7 +64,6 @@ private:
     std::atomic<StreamState> state_{StreamState::Playing};
     std::atomic<bool> loop_;
     std::atomic<qint64> position_{0};
-    std::atomic<qint64> seekTarget_{-1};
 
     // Audio thread only.
     Equalizer equalizer_;
@@ -72,6 +71,7 @@ private:
     bool reverbOn_ = false;
     Resampler resampler_;
     std::uint32_t effectsGeneration_ = 0;
-    std::vector<float> raw_;    // one chunk as decoded
-    std::vector<float> chunk_;  // the same chunk in stereo
+    std::vector<float> chunk_;  // file frames taken from the feeder, in stereo
+
+    std::unique_ptr<StreamFeeder> feeder_;  // last: it reads loop_ from its thread
 };

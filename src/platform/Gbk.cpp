@@ -18,7 +18,13 @@ size_t badUnitLength(const char* src, size_t left, bool utf8Input)
     return n;
 }
 
-// Converts a whole buffer; what cannot be converted becomes `replacement`.
+// GBK as Windows writes it puts the euro sign in the single byte 0x80, which GB18030
+// spells A2E3 and does not read. These two keep that one byte as it always was.
+const QByteArray kEuroUtf8 = QByteArrayLiteral("\xE2\x82\xAC");
+const char kEuroGbk = '\x80';
+
+// Converts a whole buffer; what cannot be converted becomes `replacement`, except a
+// GBK euro byte when decoding GB18030.
 QByteArray convert(const char* to, const char* from, const QByteArray& in,
                    const QByteArray& replacement, bool utf8Input)
 {
@@ -43,8 +49,9 @@ QByteArray convert(const char* to, const char* from, const QByteArray& in,
         if (errno == E2BIG)
             continue;
         // EILSEQ or EINVAL: replace the bad unit and go on after it.
-        std::memcpy(out.data() + used, replacement.constData(), size_t(replacement.size()));
-        used += replacement.size();
+        const QByteArray& substitute = !utf8Input && *src == kEuroGbk ? kEuroUtf8 : replacement;
+        std::memcpy(out.data() + used, substitute.constData(), size_t(substitute.size()));
+        used += substitute.size();
         const size_t skip = badUnitLength(src, srcLeft, utf8Input);
         src += skip;
         srcLeft -= skip;
@@ -59,14 +66,28 @@ QByteArray convert(const char* to, const char* from, const QByteArray& in,
 
 namespace Gbk {
 
+// GB18030 holds every character and leaves every GBK byte sequence as it is (the
+// euro sign aside, kept in its GBK byte above).
 QByteArray encode(const QString& text)
 {
-    return convert("CP936", "UTF-8", text.toUtf8(), "?", true);
+    const QByteArray utf8 = text.toUtf8();
+    if (!utf8.contains(kEuroUtf8))
+        return convert("GB18030", "UTF-8", utf8, "?", true);
+    QByteArray out;
+    // Only the euro signs are cut out; the text between them goes through GB18030.
+    qsizetype from = 0;
+    for (qsizetype at = utf8.indexOf(kEuroUtf8); at >= 0; at = utf8.indexOf(kEuroUtf8, from)) {
+        out += convert("GB18030", "UTF-8", utf8.mid(from, at - from), "?", true);
+        out += kEuroGbk;
+        from = at + kEuroUtf8.size();
+    }
+    out += convert("GB18030", "UTF-8", utf8.mid(from), "?", true);
+    return out;
 }
 
 QString decode(const QByteArray& bytes)
 {
-    return QString::fromUtf8(convert("UTF-8", "CP936", bytes, "\xEF\xBF\xBD", false));
+    return QString::fromUtf8(convert("UTF-8", "GB18030", bytes, "\xEF\xBF\xBD", false));
 }
 
 int byteLength(const QString& text)

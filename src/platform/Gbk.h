@@ -4,11 +4,14 @@
 #include <QString>
 
 // The program's 8-bit code page. Files, the settings cipher and byte lengths of
-// texts are all in GBK (decoded as Windows code page 936).
+// texts are all in GBK, written as GB18030: a text GBK can hold keeps its GBK bytes
+// (the euro sign its Windows byte 0x80), and any other character is kept too instead
+// of becoming '?'.
 namespace Gbk {
 
-// Characters GBK cannot hold become '?'.
 QByteArray encode(const QString& text);
+// GB18030 (and so GBK); the GBK euro byte 0x80 reads as the euro sign. A byte
+// sequence that is neither becomes U+FFFD.
 QString decode(const QByteArray& bytes);
 int byteLength(const QString& text);
 

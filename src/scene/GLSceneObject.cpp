@@ -47,8 +47,8 @@ public:
          TfrmMarqueeWinner* winners);
     ~Impl();
 
-    // The operator's controls: every scene control on the panel but the built-in elements
-    // and the background.
+    // The operator's controls: every scene control on the panel, or nested in a
+    // decorative panel of it, but the built-in elements and the background.
     QList<TAGraphicControl*> decorativeControls() const;
     // The controls a template made: every scene control on the panel that is neither
     // a built-in element nor the background (a decorative TPanel included).
@@ -140,7 +140,7 @@ QList<TAGraphicControl*> TSceneObject::Impl::decorativeControls() const
 {
     QList<TAGraphicControl*> controls;
     const QList<QWidget*>& builtins = elements->list();
-    for (TAGraphicControl* c : panel->findChildren<TAGraphicControl*>(Qt::FindDirectChildrenOnly))
+    for (TAGraphicControl* c : panel->findChildren<TAGraphicControl*>())
         if (c != background && !builtins.contains(c))
             controls << c;
     return controls;
@@ -373,6 +373,11 @@ void TSceneObject::loadTemplate(const QString& path)
             d->haveDefaultState = true;
         }
         SceneTemplateFile::load(path, builtins, d->panel, sceneClassRegistry());
+        // A decorative panel made while the scene shows starts hidden; it shows unless the
+        // template hides it. The controls on it follow their visibility conditions.
+        for (TPanel* box : d->panel->findChildren<TPanel*>())
+            if (box->Visible())
+                box->show();
         d->panel->move(0, 0);
         d->elements->closeButton->raise();
         d->elements->mainButton->raise();

@@ -141,6 +141,8 @@ void SceneElements::applyAppearance(const TSettings& s, int prizeFontSize)
     d->SetTextLayout(listLayout(s.TextListLayout));
     d->SetTextOffsetX(s.TextListOffsetX);
     d->SetTextOffsetY(s.TextListOffsetY);
+    // How many entries the display draws; every entry is still drawn and recorded.
+    d->SetMaxDisplayCount(s.MaxDisplayCount);
 }
 
 void SceneElements::applyVisibility(const Situation& s)

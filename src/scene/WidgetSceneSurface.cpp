@@ -57,7 +57,8 @@ void WidgetSceneSurface::setOperationTip(const QString& text)
 void WidgetSceneSurface::refreshTextControls()
 {
     const QList<QWidget*>& builtins = m_elements.list();
-    for (TATextControl* control : m_panel->findChildren<TATextControl*>(Qt::FindDirectChildrenOnly))
+    // Nested ones too: a template may place captions on a decorative panel.
+    for (TATextControl* control : m_panel->findChildren<TATextControl*>())
         if (!builtins.contains(control))
             control->ContentChanged();
 }

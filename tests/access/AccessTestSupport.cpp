@@ -1,10 +1,12 @@
 #include "AccessTestSupport.h"
 
 #include "access/PasswordHash.h"
+#include "core/FontSubstitution.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -50,13 +52,28 @@ void typeText(QWidget* widget, const QString& text)
 
 bool waitUntil(const std::function<bool()>& done)
 {
-    const QDeadlineTimer deadline(2000);
+    // A bound for a fault only: the state ends the wait.
+    const QDeadlineTimer deadline(20000);
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
 
-void useStagedAppFolder()
+::testing::AssertionResult useStagedAppFolder()
 {
     appFolders() = AppFolders(QStringLiteral(SORTIVO_APP_DIR));
+    const QString probe = appFolders().systemsFolder() + QStringLiteral("Logo.png");
+    if (!QFileInfo::exists(probe))
+        return ::testing::AssertionFailure()
+               << "missing the staged application folder: no " << probe.toStdString()
+               << " (build sortivo_assets)";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult useCjkFonts()
+{
+    if (InstallFontSubstitutions().isEmpty())
+        return ::testing::AssertionFailure()
+               << "missing a CJK font (WenQuanYi Micro Hei or Noto Sans CJK SC; scripts/setup installs it)";
+    return ::testing::AssertionSuccess();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "core/AppFolders.h"
 #include "core/Settings.h"
 #include "platform/Prompts.h"
@@ -41,4 +43,9 @@ void typeText(QWidget* widget, const QString& text);
 bool waitUntil(const std::function<bool()>& done);
 
 // Points the folder layout at the staged application folder with the real pictures.
-void useStagedAppFolder();
+// Points the folders at the staged application folder; fails, naming the missing file,
+// when the build has not staged it.
+::testing::AssertionResult useStagedAppFolder();
+// Maps the Chinese face names onto the installed CJK font; fails, in one line, when
+// none is installed.
+::testing::AssertionResult useCjkFonts();

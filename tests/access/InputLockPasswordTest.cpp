@@ -1,7 +1,9 @@
 #include "AccessTestSupport.h"
 
 #include "access/InputLockPassword.h"
+#include "access/InputPassword.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -110,4 +112,22 @@ TEST(InputLockPassword, ModalLockSurvivesEscapeCloseAndEmptyEntryUntilThePasswor
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(seen, QStringList{QStringLiteral("still locked")});
     EXPECT_EQ(prompts.calls, QStringList{Retry}) << "only the empty entry was refused";
+}
+
+TEST(InputLockPassword, LockAndPasswordPromptOpenAboveTheCredits)
+{
+    SettingsGuard guard;
+    ScriptedPrompts prompts;
+    QWidget credits(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);   // the winner credits
+    credits.show();
+    TfrmInputLockPassword lock(prompts);
+    TfrmInputPassword password(prompts);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&lock, &password}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        dialog->show();
+        EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog, 10000));
+        EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QLineEdit*>());
+        dialog->hide();
+    }
 }

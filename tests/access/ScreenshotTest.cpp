@@ -34,8 +34,8 @@ bool saveShot(QWidget& window, const QString& name)
 TEST(Screenshots, PasswordPromptLockDialogAndSplash)
 {
     SettingsGuard guard;
-    useStagedAppFolder();
-    InstallFontSubstitutions();
+    ASSERT_TRUE(useStagedAppFolder());
+    ASSERT_TRUE(useCjkFonts());
     ScriptedPrompts prompts;
 
     settings().AdminPassword = adminHash();
@@ -72,8 +72,8 @@ TEST(Screenshots, PasswordPromptLockDialogAndSplash)
 TEST(Screenshots, TipWizardTaskBarDialogAndBalloon)
 {
     SettingsGuard guard;
-    useStagedAppFolder();
-    InstallFontSubstitutions();
+    ASSERT_TRUE(useStagedAppFolder());
+    ASSERT_TRUE(useCjkFonts());
 
     TfrmOperatHelp help;
     TfrmTipWizard wizard(help);

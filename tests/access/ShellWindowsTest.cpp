@@ -149,7 +149,7 @@ TEST(ExpandMonitor, CoversTheMonitorAndPassesKeyReleasesOn)
 TEST(TipWizard, PicturesAreMadeAnewOnEveryShowingAndTheHelpOpens)
 {
     SettingsGuard guard;
-    useStagedAppFolder();
+    ASSERT_TRUE(useStagedAppFolder());
     TfrmOperatHelp help;
     TfrmTipWizard wizard(help);
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("操作提示"));
@@ -236,7 +236,7 @@ TEST(PictureDialogs, StartWithTheirDefaultsAndReportTheChoice)
 TEST(Logo, TakesThePictureSizeAndShowsTheVersion)
 {
     SettingsGuard guard;
-    useStagedAppFolder();
+    ASSERT_TRUE(useStagedAppFolder());
     TfrmLogo logo;
     const QPixmap picture(appFolders().systemsFolder() + QStringLiteral("Logo.png"));
     EXPECT_EQ(logo.size(), picture.isNull() ? QSize(510, 510) : picture.size());

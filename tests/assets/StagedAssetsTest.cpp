@@ -56,7 +56,50 @@ QImage load(const QString& relative)
     return QImage(appPath(relative)).convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST(StagedFolders, EveryFolderOfTheLayoutExists)
+// What every test here needs from the build and the machine, checked once up front: a
+// missing piece fails each test with one line naming it, not with a page of missing
+// files and empty decodes.
+QString missingPrerequisite()
+{
+    if (!QFileInfo(appPath(QStringLiteral("Media/Systems"))).isDir())
+        return QStringLiteral("nothing is staged in %1: build the sortivo_assets target (the asset "
+                              "generator tools/assetgen must be part of the build)")
+            .arg(QStringLiteral(SORTIVO_APP_DIR));
+    if (!QFileInfo(appPath(QStringLiteral("Music/Start/worldcup.mp3"))).isFile())
+        return QStringLiteral("the staged MP3 music is missing: the asset generator encodes it with "
+                              "'lame' (Debian package lame, installed by scripts/setup)");
+    int formats = 0;
+    sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &formats, sizeof formats);
+    for (int i = 0; i < formats; ++i) {
+        SF_FORMAT_INFO info{};
+        info.format = i;
+        sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info);
+        if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG)
+            return {};
+    }
+    return QStringLiteral("libsndfile here cannot read MP3 (libsndfile1 1.1 or later, with mpg123)");
+}
+
+// Called first by every test: a fatal failure here keeps the test's body from running.
+void requirePrerequisites()
+{
+    static const QString missing = missingPrerequisite();
+    if (!missing.isEmpty())
+        GTEST_FAIL() << missing.toStdString();
+}
+
+class Staged : public testing::Test
+{
+protected:
+    void SetUp() override { requirePrerequisites(); }
+};
+using StagedFolders = Staged;
+using Skins = Staged;
+using PlayerSkin = Staged;
+using DefaultBackground = Staged;
+using MusicFolders = Staged;
+
+TEST_F(StagedFolders, EveryFolderOfTheLayoutExists)
 {
     for (const char* folder : {"Media", "Media/Systems", "Media/Custom", "Skins/Default", "Prize", "Templates", "Photo", "Data",
                                "Music", "Music/Start", "Music/End"})
@@ -78,6 +121,8 @@ void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.path; }
 
 class Pictures : public testing::TestWithParam<PictureCase>
 {
+protected:
+    void SetUp() override { requirePrerequisites(); }
 };
 
 TEST_P(Pictures, LoadAtTheirSizeWithEveryLookDrawn)
@@ -168,7 +213,7 @@ QStringList skinFolders()
     return QDir(appPath(QStringLiteral("Skins"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
-TEST(Skins, DefaultAndAtLeastTwoMoreSkinsAreComplete)
+TEST_F(Skins, DefaultAndAtLeastTwoMoreSkinsAreComplete)
 {
     const QStringList skins = skinFolders();
     ASSERT_TRUE(skins.contains(QStringLiteral("Default")));
@@ -181,7 +226,7 @@ TEST(Skins, DefaultAndAtLeastTwoMoreSkinsAreComplete)
         }
 }
 
-TEST(Skins, HoverAndPressedLooksDifferFromNormal)
+TEST_F(Skins, HoverAndPressedLooksDifferFromNormal)
 {
     const std::pair<const char*, const char*> pairs[] = {{"Menubutton1.png", "Menubutton2.png"}, {"Button1.png", "Button2.png"},
                                                          {"Button1.png", "Button3.png"}, {"Button2.png", "Button3.png"},
@@ -209,7 +254,7 @@ QColor meanColour(const QImage& image)
     return QColor(int(r / n), int(g / n), int(b / n));
 }
 
-TEST(Skins, TheSkinsOfferedForChoiceLookDifferent)
+TEST_F(Skins, TheSkinsOfferedForChoiceLookDifferent)
 {
     QStringList offered = skinFolders();
     offered.removeAll(QStringLiteral("Default"));
@@ -223,7 +268,7 @@ TEST(Skins, TheSkinsOfferedForChoiceLookDifferent)
         }
 }
 
-TEST(PlayerSkin, FuchsiaOutsideTheShapeOnly)
+TEST_F(PlayerSkin, FuchsiaOutsideTheShapeOnly)
 {
     const QImage skin = load(QStringLiteral("Media/Systems/Player_Skin.png"));
     ASSERT_FALSE(skin.isNull());
@@ -238,7 +283,7 @@ TEST(PlayerSkin, FuchsiaOutsideTheShapeOnly)
             EXPECT_NE(skin.pixel(p) | 0xff000000, fuchsia) << p.x() << "," << p.y();
 }
 
-TEST(DefaultBackground, IsFestiveRedAndNotFlat)
+TEST_F(DefaultBackground, IsFestiveRedAndNotFlat)
 {
     const QImage background = load(QStringLiteral("Media/红色喜庆5.jpg"));
     ASSERT_FALSE(background.isNull());
@@ -306,6 +351,8 @@ void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.path; }
 
 class Sounds : public testing::TestWithParam<SoundCase>
 {
+protected:
+    void SetUp() override { requirePrerequisites(); }
 };
 
 TEST_P(Sounds, DecodeAudiblyWithoutClipping)
@@ -372,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(Alternatives, Sounds,
                                          SoundCase{"Music/End/掌声.wav", 0.3, 6, false},
                                          SoundCase{"Music/背景音乐2.mp3", 20, 45, true}));
 
-TEST(MusicFolders, OfferAlternativesBesideTheDefaults)
+TEST_F(MusicFolders, OfferAlternativesBesideTheDefaults)
 {
     const QStringList audio{QStringLiteral("*.mp3"), QStringLiteral("*.wav"), QStringLiteral("*.mid")};
     EXPECT_GE(QDir(appPath(QStringLiteral("Music/Start"))).entryList(audio, QDir::Files).size(), 3);

@@ -241,6 +241,57 @@ TEST_F(IniFilesExTest, PlainTextFileFailsToLoad)
     }
 }
 
+// Every file this program writes starts with a section. Content from which no section
+// deciphers was written with another key, or is damaged: loading it as an empty store
+// would let the next save overwrite the task, so the load fails naming file and key.
+TEST_F(IniFilesExTest, ContentWithoutAnySectionFailsNamingTheFileAndTheKey)
+{
+    const QStringList task = {QStringLiteral("[%General%]"), QStringLiteral("SubTitle=年会")};
+    const auto withKey = [](const QString& key, const QStringList& lines) {
+        const TDesCipher cipher(key);
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += cipher.encipher(line).toLatin1() + "\r\n";
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString readKey;
+        QString keySource;   // handed to the store; empty: none
+        QString named;       // the key the message names; empty: the load succeeds
+    };
+    const Case cases[] = {
+        {"written with another key", withKey(QStringLiteral("OtherKey"), task), kDefaultCipherKey, {},
+         QStringLiteral("默认密钥")},
+        {"read with a custom key", withKey(kDefaultCipherKey, task), QStringLiteral("Custom12"), {},
+         QStringLiteral("自定义密钥")},
+        {"key file named", withKey(kDefaultCipherKey, task), QStringLiteral("Custom12"),
+         QStringLiteral("/opt/app/sortivo.key"), QStringLiteral("/opt/app/sortivo.key")},
+        {"entries but no section", withKey(kDefaultCipherKey, {QStringLiteral("A=1")}), kDefaultCipherKey, {},
+         QStringLiteral("默认密钥")},
+        {"empty lines only", "\r\n\r\n", kDefaultCipherKey, {}, {}},
+        {"the right key", withKey(QStringLiteral("Custom12"), task), QStringLiteral("Custom12"), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path(), c.bytes);
+        try {
+            const TIniFileEx ini(path(), c.readKey, c.keySource);
+            EXPECT_TRUE(c.named.isEmpty()) << "loaded";
+            if (!c.bytes.trimmed().isEmpty()) {
+                EXPECT_EQ(ini.readString(G, QStringLiteral("SubTitle"), {}), QStringLiteral("年会"));
+            }
+        } catch (const IniError& e) {
+            EXPECT_FALSE(c.named.isEmpty()) << e.what();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("无法读取文件 \"") + QDir::toNativeSeparators(path())))
+                << e.what();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("（使用的密钥：") + c.named + u'）')) << e.what();
+        }
+        EXPECT_EQ(readBytes(path()), c.bytes);
+    }
+}
+
 TEST_F(IniFilesExTest, ClearEmptiesTheFile)
 {
     TIniFileEx ini(path());

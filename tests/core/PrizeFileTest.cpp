@@ -157,17 +157,52 @@ TEST_F(PrizeFileTest, ListTextToleratesAnyLineBreaksAndBlankLines)
               QStringList({QStringLiteral("A=1"), QStringLiteral("B=2"), QStringLiteral("C=1")}));
 }
 
-TEST_F(PrizeFileTest, RepeatedSectionGivesTwoPrizesReadFromTheFirst)
+// Sections the store cannot keep apart would merge on the next save (one prize gone,
+// later PrizeIDs shifted): such a file is reported, naming both prizes, and not read.
+TEST_F(PrizeFileTest, NamesTheStoreCannotTellApartAreReportedNotMerged)
 {
+    struct Case {
+        QString first, second;
+    };
+    const Case cases[] = {
+        {QStringLiteral("P"), QStringLiteral("P")},                 // a repeated section
+        {QStringLiteral("Gift"), QStringLiteral("GIFT")},           // letter case
+        {QStringLiteral("一等奖"), QStringLiteral("一等奖 ")},       // a blank at the end
+        {QStringLiteral("Ａ等奖"), QStringLiteral("ａ等奖")},         // full-width letters too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second.toStdString());
+        TIniFileEx store(path());
+        store.fromLines({u'[' + c.first + u']', QStringLiteral("Total=3"), QStringLiteral("[其他]"),
+                         QStringLiteral("Total=5"), u'[' + c.second + u']', QStringLiteral("Total=9")});
+        TPrizeTable prizes = {samplePrize(QStringLiteral("旧"))};
+        QStringList index;
+        try {
+            loadPrizes(store, prizes, index);
+            ADD_FAILURE() << "the load merged the two prizes";
+        } catch (const IniError& e) {
+            EXPECT_TRUE(e.message().contains(u'"' + c.first + u'"')) << e.what();
+            EXPECT_TRUE(e.message().contains(u'"' + c.second.trimmed() + u'"')) << e.what();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("prizes.cfg"))) << e.what();
+        }
+        ASSERT_EQ(prizes.size(), 1);
+        EXPECT_EQ(prizes[0].Name, QStringLiteral("旧"));
+
+        // Saving such a table is refused before the file changes.
+        TPrize a = samplePrize(c.first);
+        TPrize b = samplePrize(c.second);
+        b.Total = 99;
+        TIniFileEx target(path());
+        savePrizes(target, {samplePrize(QStringLiteral("其他"))});
+        const QByteArray before = readBytes(path());
+        EXPECT_THROW(savePrizes(target, {a, b}), IniError);
+        EXPECT_EQ(readBytes(path()), before);
+        EXPECT_EQ(target.sections(), QStringList{QStringLiteral("其他")});
+    }
+    // Names that only look alike stay two prizes.
     TIniFileEx store(path());
-    store.fromLines({QStringLiteral("[P]"), QStringLiteral("Total=3"), QStringLiteral("[P]"),
-                     QStringLiteral("Total=9")});
-    TPrizeTable prizes;
-    QStringList index;
-    loadPrizes(store, prizes, index);
-    ASSERT_EQ(prizes.size(), 2);
-    EXPECT_EQ(prizes[0].Total, 3);
-    EXPECT_EQ(prizes[1].Total, 3);
+    savePrizes(store, {samplePrize(QStringLiteral("一等奖")), samplePrize(QStringLiteral("一等奖A"))});
+    EXPECT_EQ(reload().size(), 2);
 }
 
 TEST_F(PrizeFileTest, RemovedPrizeLeavesNoSection)

@@ -139,8 +139,35 @@ TEST_F(ModuleTest, CipherKeyComesFromTheInstallationFileWhenPresent)
     }
     // Readable with the installation's key only.
     EXPECT_NO_THROW(TIniFileEx(appFolders().configFile(), QStringLiteral("S3cr3tK3y")));
-    const TIniFileEx withDefault(appFolders().configFile(), kDefaultCipherKey);
-    EXPECT_FALSE(withDefault.sectionExists("%General%"));
+    EXPECT_THROW(TIniFileEx(appFolders().configFile(), kDefaultCipherKey), IniError);
+}
+
+TEST_F(ModuleTest, StartUpWithAnotherKeyStopsNamingTheFileAndLeavesTheTaskAsItWas)
+{
+    writeFile(appFolders().appFolder() + "sortivo.key", "FirstKey\n");
+    {
+        TfrmPublic module(offline());
+        settings().SubTitle = QStringLiteral("年会抽奖");
+        module.shutDown();
+    }
+    writeFile(appFolders().appFolder() + "sortivo.key", "OtherKey\n");
+    const AppFolders& f = appFolders();
+    const QStringList files = {f.configFile(), f.sortivoIniFile(), f.prizesFile(), f.databaseFile()};
+    QList<QByteArray> before;
+    for (const QString& path : files)
+        before << fileHash(path);
+
+    settings() = TSettings();
+    try {
+        TfrmPublic module(offline());
+        FAIL() << "start-up went on";
+    } catch (const IniError& e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(f.sortivoIniFile()))) << e.what();
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(f.appFolder() + "sortivo.key"))) << e.what();
+    }
+    EXPECT_EQ(frmPublic(), nullptr);
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_EQ(fileHash(files[i]), before[i]) << files[i].toStdString();
 }
 
 } // namespace

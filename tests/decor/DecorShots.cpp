@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QRegion>
 #include <QWidget>
 
 namespace {
@@ -42,6 +43,29 @@ void setItems(TAColorLights& lights, std::initializer_list<TColor> colours)
     for (TColor c : colours)
         items.Add(c, MakeTColor(255, 255, 230), 100);
     lights.SetColorItems(&items);
+}
+
+// Pixels of `area` where the two pictures differ.
+int changedPixels(const QImage& a, const QImage& b, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++n;
+    return n;
+}
+
+// Pixels of `area` with a bright green or blue: the lights' colours, never the dark red
+// of the backdrop or of a panel's fill.
+int brightPixels(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (std::max(qGreen(image.pixel(x, y)), qBlue(image.pixel(x, y))) > 100)
+                ++n;
+    return n;
 }
 
 bool save(const QImage& image, const QString& name)
@@ -109,8 +133,20 @@ TEST(DecorShots, LightPanels)
         compose(p, lights, overlays.log());
     }
     p.end();
-    EXPECT_GT(opaquePixels(shot), 0);
     EXPECT_TRUE(save(shot, QStringLiteral("color_lights.png")));
+
+    // Every panel lit a good part of its area (a tenth to a fifth as drawn now), and nothing outside the panels changed.
+    const QImage backdrop = stageBackdrop(scene.size());
+    ASSERT_EQ(brightPixels(backdrop, backdrop.rect()), 0);
+    QRegion outside(shot.rect());
+    for (const Panel& panel : panels) {
+        const int area = panel.at.width() * panel.at.height();
+        const int lit = brightPixels(shot, panel.at);
+        EXPECT_GT(lit, area / 20) << "panel at " << panel.at.x() << "," << panel.at.y();
+        outside -= panel.at;
+    }
+    for (const QRect& rect : outside)
+        EXPECT_EQ(changedPixels(shot, backdrop, rect), 0) << rect.x() << "," << rect.y();
 }
 
 TEST(DecorShots, Marquee)

@@ -234,6 +234,32 @@ TEST(PreparedOutcomes, PlacementPutsPicksLastAndDesignatedFirst)
     EXPECT_EQ(display.ImageFile(3), QStringLiteral("pz"));
 }
 
+// Participant numbers are one person whatever their letter case (the database and the
+// walk compare without case): a prepared number shown in another case is not placed a
+// second time, so no one is recorded twice in a round.
+TEST(PreparedOutcomes, ANumberShownInAnotherCaseIsNotPlacedAgain)
+{
+    struct Case {
+        const char* what;
+        QStringList before, picks, designated, after;
+    };
+    const Case cases[] = {
+        {"designated, shown elsewhere", {"B02", "A01", "C03"}, {}, {"a01=1"}, {"B02", "A01", "C03"}},
+        {"designated twice in two cases", {"B02", "C03", "D04"}, {}, {"a01=1", "A01=1"}, {"a01", "C03", "D04"}},
+        {"pick, shown elsewhere", {"B02", "A01", "C03"}, {"b02=pb"}, {}, {"C03", "A01", "B02"}},
+        {"pick then designated", {"B02", "C03", "D04"}, {"a01=pa"}, {"A01=1"}, {"B02", "C03", "a01"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDisplay display;
+        for (const QString& n : c.before)
+            display.Add(n, QString());
+        const QHash<QString, QString> photos;
+        EXPECT_TRUE(PreparedOutcomes::place(display, {c.picks, c.designated, photos, 1, false}, [] { return true; }));
+        EXPECT_EQ(shown(display), c.after);
+    }
+}
+
 TEST(PreparedOutcomes, NothingIsPlacedWithoutTheConditionForAddedDrawsOrOnAnEmptyDisplay)
 {
     const QStringList picks{QStringLiteral("z=pz")};

@@ -186,9 +186,11 @@ protected:
     ShellState shell;
     TDrawStatus status;
     SeededRandomSource random{20240102};
+    RandomSource* randomInUse = nullptr;   // another source for the engine; null: `random`
     FakeClock clock;
     FakeKeyboardState keyboard;
     ScriptedPrompts prompts;
+    Prompts* promptsInUse = nullptr;    // another fake for the engine; null: `prompts`
     FakeDisplay display;
     FakeSurface surface;
     std::unique_ptr<TSceneForm> form;
@@ -210,7 +212,8 @@ protected:
     {
         if (!form) {
             DrawContext context{settings, prizes, *prizeStore, db(), shell, status, appFolders(),
-                                random, clock, keyboard, prompts};
+                                randomInUse ? *randomInUse : random, clock, keyboard,
+                                promptsInUse ? *promptsInUse : prompts};
             form = std::make_unique<TSceneForm>(context, display, surface);
             surface.onShowWinnerWindow = [this] { form->closeScene(); };
         }

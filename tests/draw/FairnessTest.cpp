@@ -1,7 +1,8 @@
 // Fairness in numbers: with a seeded source, over many loads every candidate is equally
-// likely at every position and among every round's winners. Each test also runs the
-// old swap-with-any-position shuffle through the same statistic to show that a bias
-// of that size would fail it.
+// likely at every position, and over many whole tasks run by the engine every
+// participant is equally likely among every round's winners. The shuffle tests also run
+// the old swap-with-any-position shuffle through the same statistic to show that a
+// bias of that size would fail it.
 
 #include "DrawTestSupport.h"
 
@@ -14,6 +15,7 @@
 #include <map>
 #include <numeric>
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -140,40 +142,133 @@ TEST(Fairness, EveryCandidateIsEquallyLikelyAtEveryPositionOfALoad)
     EXPECT_GT(tableStatistic(table(true), expected), chiSquareBound((n - 1) * (n - 1)));
 }
 
-// Two rounds of three from ten, as the roll draws them: a load, a few refreshes of the
-// walk with their shuffle, the shown entries at the stop; the second round's set no
-// longer holds the first round's winners.
-TEST(Fairness, EveryCandidateIsEquallyLikelyAmongEachRoundsWinners)
+// Each statistic as a fraction of the bound a fair draw exceeds with probability 0.001.
+struct EngineStatistics {
+    double roundOne = 0, roundTwo = 0, firstPlace = 0, roundOneSets = 0;
+
+    bool anyOverBound() const { return roundOne > 1 || roundTwo > 1 || firstPlace > 1 || roundOneSets > 1; }
+};
+
+// One time in four this source gives a value that every bound up to ten divides, so
+// the lowest result of a bounded draw comes out too often: a bias an engine's use of
+// its randomness could have.
+class SkewedSource final : public RandomSource {
+public:
+    void reseed() override {}
+    std::uint64_t next() override { return (m_inner.next() & 3) == 0 ? 2520ull * 1000000 : m_inner.next(); }
+
+private:
+    SeededRandomSource m_inner{31};
+};
+
+// Whole tasks through the engine itself (its load of the candidate set from the
+// database, its walk, its shuffle of the shown entries, its recording): a prize of two
+// rounds of three over ten participants, stopped after one to four refreshes. Worked
+// out from the draw alone: each participant wins round 1 with probability 3/10; round
+// 2 draws three of the seven left, so each wins it with (7/10)(3/7) = 3/10 as well;
+// each stands first in round 1 with 1/10; and each of the C(10,3) = 120 sets of
+// round-1 winners comes with 1/120.
+class EngineFairness : public DrawFixture {
+protected:
+    // Thousands of rounds, each saving the log through a synced file: in a memory
+    // folder where there is one, since durability is not what is measured here.
+    void SetUp() override
+    {
+        DrawFixture::SetUp();
+        if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            return;
+        memoryDir.emplace(QStringLiteral("/dev/shm/sortivo-fairness-XXXXXX"));
+        ASSERT_TRUE(memoryDir->isValid());
+        appFolders() = AppFolders(memoryDir->path());
+        ASSERT_TRUE(appFolders().createFolders());
+        database.close();
+        database.open(appFolders().databaseFile());
+        prizeStore = std::make_unique<TIniFileEx>(appFolders().prizesFile());
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        database.close();
+    }
+
+    // Runs `tasks` whole tasks and measures them.
+    void run(int tasks, EngineStatistics& out);
+
+    std::optional<QTemporaryDir> memoryDir;
+};
+
+TEST_F(EngineFairness, EveryParticipantIsEquallyLikelyAmongEachRoundsWinners)
 {
-    SeededRandomSource random(99);
-    const int n = 10, perRound = 3, tasks = 12000;
+    EngineStatistics fair;
+    run(2400, fair);
+    EXPECT_LT(fair.roundOne, 1.0);
+    EXPECT_LT(fair.roundTwo, 1.0);
+    EXPECT_LT(fair.firstPlace, 1.0);
+    EXPECT_LT(fair.roundOneSets, 1.0);
+}
+
+TEST_F(EngineFairness, TheSameStatisticsCatchAnEngineWithSkewedRandomness)
+{
+    SkewedSource skewed;
+    randomInUse = &skewed;
+    EngineStatistics biased;
+    run(2400, biased);
+    EXPECT_TRUE(biased.anyOverBound()) << biased.roundOne << " " << biased.roundTwo << " " << biased.firstPlace
+                                       << " " << biased.roundOneSets;
+}
+
+void EngineFairness::run(int tasks, EngineStatistics& out)
+{
+    db().exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    settings.StartMusic.clear();
+    settings.EndMusic.clear();
+    settings.EachWinningOnce = true;
+    addPrize(QStringLiteral("奖"), 6, 3);
+    const QStringList numbers = addUsers(10);
+    const int n = 10;
+
     std::vector<std::vector<double>> wins(2, std::vector<double>(n));
     std::vector<double> firstPlace(n);
-    FakeDisplay display;
-    CandidateSet set;
+    std::map<QStringList, double> firstRoundSets;
     for (int task = 0; task < tasks; ++task) {
-        QSet<int> won;
+        db().exec(QStringLiteral("DELETE FROM Winners"));
+        prizes[0].Accumul = 0;
+        shell.historyLines.clear();
+        engine().resetToReady();
+        engine().selectPrize(0);
         for (int round = 0; round < 2; ++round) {
-            set.open(candidates(n, won), 0, random);
-            const int refreshes = 1 + task % 4;   // the operator stops whenever
-            for (int r = 0; r < refreshes; ++r) {
-                display.Clear();
-                CandidateWalk::fill(set, perRound, display, nullptr);
-                random.shuffle(display.Count(), [&](int i, int j) { display.Exchange(i, j); });
-            }
-            for (int i = 0; i < display.Count(); ++i) {
-                const int id = display.Text(i).toInt();
-                ++wins[round][id];
-                if (i == 0 && round == 0)
-                    ++firstPlace[id];
-                won.insert(id);
+            ASSERT_EQ(engine().state(), DrawState::Ready);
+            engine().press();
+            for (int r = 0; r < 1 + task % 4; ++r)
+                engine().tick();
+            engine().press();
+            const QStringList won = winnerNumbers(round + 1);
+            ASSERT_EQ(won.size(), 3);
+            ASSERT_EQ(display.texts(), won);
+            for (const QString& number : won)
+                ++wins[round][numbers.indexOf(number)];
+            if (round == 0) {
+                ++firstPlace[numbers.indexOf(won[0])];
+                QStringList set = won;
+                set.sort();
+                ++firstRoundSets[set];
+                engine().press();   // round done: on to the next round
             }
         }
+        ASSERT_EQ(engine().state(), DrawState::AllDone);
+        const QStringList all = winnerNumbers();
+        ASSERT_EQ(QSet<QString>(all.begin(), all.end()).size(), 6) << "no one wins twice";
     }
-    const double expected = double(tasks) * perRound / n;
-    EXPECT_LT(chiSquare(wins[0], expected), chiSquareBound(n - 1));
-    EXPECT_LT(chiSquare(wins[1], expected), chiSquareBound(n - 1));
-    EXPECT_LT(chiSquare(firstPlace, double(tasks) / n), chiSquareBound(n - 1));
+    const double expected = tasks * 3.0 / n;
+    out.roundOne = chiSquare(wins[0], expected) / chiSquareBound(n - 1);
+    out.roundTwo = chiSquare(wins[1], expected) / chiSquareBound(n - 1);
+    out.firstPlace = chiSquare(firstPlace, tasks / double(n)) / chiSquareBound(n - 1);
+    std::vector<double> sets;
+    for (const auto& [set, count] : firstRoundSets)
+        sets.push_back(count);
+    sets.resize(120);   // sets never drawn count as 0
+    out.roundOneSets = chiSquare(sets, tasks / 120.0) / chiSquareBound(119);
 }
 
 TEST(Fairness, DistributionPicksTakeEveryRowOfTheZoneEquallyOften)

@@ -632,3 +632,137 @@ TEST_F(SceneFormTest, WordingReplacementAndTitleFormats)
     EXPECT_EQ(surface.operationTip, QStringLiteral(" 本轮将抽取4个名额\n 请按空格键开始抽取..."));
     EXPECT_EQ(surface.prizeName, QStringLiteral("抽奖奖项礼品"));
 }
+
+namespace {
+
+// A message box runs an event loop: while it is open the roll timer goes on firing.
+// These prompts deliver the ticks a running roll timer would deliver meanwhile (and
+// so, on a fault that repeats, open boxes inside boxes, up to a depth).
+class ModalPrompts final : public Prompts {
+public:
+    ModalPrompts(FakeSurface& surface, std::function<void()> tick) : m_surface(surface), m_tick(std::move(tick)) {}
+
+    QStringList messages;
+
+    void InfoBox(const QString& text, MessageIcon) override
+    {
+        messages << text;
+        if (++m_depth <= 3)
+            for (int i = 0; i < 5 && m_surface.rollTimer; ++i)
+                m_tick();
+        --m_depth;
+    }
+    void ShowTip(QObject*, int, const QString&, int) override {}
+    bool AskYesNo(const QString&, MessageIcon) override { return false; }
+    PromptAnswer AskYesNoCancel(const QString&) override { return PromptAnswer::Cancel; }
+    bool InputText(const QString&, const QString&, QString&) override { return false; }
+    bool TipWizard() override { return false; }
+
+private:
+    FakeSurface& m_surface;
+    std::function<void()> m_tick;
+    int m_depth = 0;
+};
+
+} // namespace
+
+// The participants cannot be read while the roll runs: one message, the roll halts
+// (timer off, state kept), and the draw key carries on once the database answers.
+TEST_F(SceneFormTest, ADatabaseFaultWhileRollingGivesOneMessageAndTheKeyCarriesOn)
+{
+    ModalPrompts modal(surface, [this] { engine().tick(); });
+    promptsInUse = &modal;
+    addPrize(QStringLiteral("一等奖"), 4, 2);
+    addUsers(10);
+    savePrizeFile();
+    ASSERT_TRUE(engine().openTask());
+    engine().press();
+    engine().closeCandidates();   // a list edit: the next tick reads the participants again
+    db().exec(QStringLiteral("ALTER TABLE Users RENAME TO UsersAway"));
+    engine().tick();
+
+    ASSERT_EQ(modal.messages.size(), 1) << modal.messages.join(u'|').toStdString();
+    EXPECT_TRUE(modal.messages[0].contains(QStringLiteral("users"), Qt::CaseInsensitive)) << modal.messages[0].toStdString();
+    EXPECT_EQ(engine().state(), DrawState::Rolling);
+    EXPECT_FALSE(surface.rollTimer);
+    engine().tick();
+    EXPECT_EQ(modal.messages.size(), 1);
+
+    db().exec(QStringLiteral("ALTER TABLE UsersAway RENAME TO Users"));
+    engine().press();                 // nothing shown: the roll goes on
+    EXPECT_TRUE(surface.rollTimer);
+    EXPECT_EQ(engine().state(), DrawState::Rolling);
+    engine().tick();
+    ASSERT_EQ(display.Count(), 2);
+    engine().press();
+    EXPECT_EQ(engine().state(), DrawState::RoundDone);
+    EXPECT_EQ(winnerNumbers(1), display.texts());
+    EXPECT_EQ(modal.messages.size(), 1);
+}
+
+// A stop whose recording failed, then the roll resumed (as the scene resumes it): the
+// next stop is a whole stop again, with the end sound, the timer halted and the
+// prepared outcomes placed into the new entries.
+TEST_F(SceneFormTest, AResumedRollAfterAFailedRecordingStopsLikeAnyOther)
+{
+    settings.RandomDefaultList = false;
+    TPrize& prize = addPrize(QStringLiteral("一等奖"), 6, 3);
+    prize.DefaultList = QStringList{QStringLiteral("P005=1")};
+    addUsers(20);
+    shell.designationIndex = prize.DefaultList;
+    savePrizeFile();
+    ASSERT_TRUE(engine().openTask());
+    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Winners "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    engine().press();
+    engine().tick();
+    engine().press();
+    ASSERT_EQ(prompts.calls.size(), 1);
+    ASSERT_EQ(engine().state(), DrawState::Rolling);
+
+    engine().closeCandidates();
+    engine().enableRollTimer(true);
+    engine().tick();
+    EXPECT_FALSE(display.ContainsText(QStringLiteral("P005"))) << "designated numbers do not roll";
+    db().exec(QStringLiteral("DROP TRIGGER refuse"));
+    surface.sounds.clear();
+    engine().press();
+
+    EXPECT_EQ(engine().state(), DrawState::RoundDone);
+    EXPECT_EQ(surface.sounds, QStringList{QStringLiteral("play:") + appFolders().endMusicFolder()
+                                          + QStringLiteral("end.wav:once")});
+    EXPECT_FALSE(surface.rollTimer);
+    ASSERT_EQ(display.Count(), 3);
+    EXPECT_EQ(display.Text(0), QStringLiteral("P005"));
+    EXPECT_EQ(winnerNumbers(1), display.texts());
+}
+
+// A quota rule that holds no rule would be dropped without a word: the operator hears
+// of it when the prize is selected, once per prize and rule; good rules still apply.
+TEST_F(SceneFormTest, UnreadableQuotaRulesAreToldOnceWhenThePrizeIsSelected)
+{
+    TPrize& first = addPrize(QStringLiteral("一等奖"), 4, 4);
+    first.DistributeList = QStringList{QStringLiteral("0000000300020001"), QStringLiteral("00000003XX020001"),
+                                       QStringLiteral("12")};
+    TPrize& second = addPrize(QStringLiteral("二等奖"), 4, 4);
+    second.DistributeList = QStringList{QStringLiteral("12")};
+    addUsers(10, 1, 1);
+    addUsers(4, 1, 3, QStringLiteral("Z"));
+    settings.LotteryOrder = 1;
+    ASSERT_TRUE(engine().openTask());
+    ASSERT_EQ(prompts.calls, QStringList{QStringLiteral("InfoBox:")
+                                         + DrawTexts::unreadableRulesMessage(QStringLiteral("一等奖"),
+                                                                             {QStringLiteral("00000003XX020001"),
+                                                                              QStringLiteral("12")})});
+    EXPECT_EQ(prompts.calls[0], QStringLiteral("InfoBox:奖项\"一等奖\"的名额分配规则无法识别，抽奖时将不起作用："
+                                               "00000003XX020001、12"));
+    EXPECT_EQ(shell.distributionPicks.size(), 2) << "the readable rule still applies";
+
+    engine().resetToReady();
+    engine().selectPrize(0);
+    EXPECT_EQ(prompts.calls.size(), 1) << "told once";
+    engine().resetToReady();
+    engine().selectPrize(1);
+    ASSERT_EQ(prompts.calls.size(), 2);
+    EXPECT_EQ(prompts.calls[1], QStringLiteral("InfoBox:奖项\"二等奖\"的名额分配规则无法识别，抽奖时将不起作用：12"));
+}

@@ -185,10 +185,22 @@ TEST_F(Controls, TrackBarPositionIsClampedAndAnnounced)
     bar.SetMax(-5);         // refused: below Min
     EXPECT_EQ(bar.Max(), 100);
 
+    // 80 wide with a 10-pixel thumb: 70 pixels of travel, 0.7 a step; halves go to even.
+    struct Case {
+        int position, thumb;
+    };
+    for (const Case& c : QList<Case>{{0, 0}, {50, 35}, {25, 18}, {35, 24}, {99, 69}}) {
+        bar.SetPosition(c.position);
+        EXPECT_EQ(bar.ThumbLeft(), c.thumb) << c.position;
+    }
+
+    // Upright, 110 high with a 20-pixel thumb: 90 pixels of travel, Max at the top.
     bar.SetVertical(true);
     bar.resize(20, 110);
-    bar.SetPosition(75);    // Max is at the top
-    EXPECT_EQ(bar.ThumbTop(), int(std::lrint(90 / 100.0 * 25)));
+    for (const Case& c : QList<Case>{{100, 0}, {75, 22}, {5, 86}, {74, 23}, {0, 90}}) {
+        bar.SetPosition(c.position);
+        EXPECT_EQ(bar.ThumbTop(), c.thumb) << c.position;
+    }
 }
 
 TEST_F(Controls, TrackBarWithoutRangeOrRoomDoesNotDivideByZero)

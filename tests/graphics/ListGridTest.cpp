@@ -55,25 +55,23 @@ TEST(TextGrid, GridsWithAnEmptyRowOrColumnAreNeverChosen)
 
 TEST(TextGrid, ShrinksTheFontUntilTheItemsFit)
 {
-    // The sample is 10 pixels per point wide: 100 items need a small font.
+    // 100 items in 1500 × 600; the sample is 10 pixels per point wide (plus 5 of room)
+    // and 1.4 high. The largest size each grid of 100 holds, by hand:
+    //   rows × cols  cell      wide (10p + 5 ≤ cell)  high (1.4p ≤ cell)  size
+    //   15 × 7       214 × 40  20                     28                   20
+    //   17 × 6       250 × 35  24                     25                   24
+    //   20 × 5       300 × 30  29                     21                   21
+    //   25 × 4       375 × 24  37                     17                   17
+    // (16 × 7, 18 × 6 and 19 × 6 leave a whole row empty.) So 24 points, 17 × 6.
     int points = 40;
     int measured = 0;
     const ListGrid g = SearchTextGrid(100, 1500, 600, 0, 0, points, [&](int p) {
         ++measured;
         return QSizeF(p * 10.0, p * 1.4);
     });
-    EXPECT_GE(g.cells(), 100);
-    EXPECT_LT(points, 40);
-    EXPECT_EQ(measured, 40 - points + 1);
-    // One point larger and no grid would have fitted.
-    const double tw = (points + 1) * 10.0, th = (points + 1) * 1.4;
-    bool fitsLarger = false;
-    for (int r = 1; r <= 100; ++r) {
-        const int c = (100 + r - 1) / r;
-        if (r * c - 100 < std::min(r, c) && tw + 5 <= 1500 / c && th <= 600 / r)
-            fitsLarger = true;
-    }
-    EXPECT_FALSE(fitsLarger);
+    EXPECT_EQ(points, 24);
+    EXPECT_EQ(g, (ListGrid{17, 6}));
+    EXPECT_EQ(measured, 40 - 24 + 1);   // one measure per size tried, 40 down to 24
 }
 
 TEST(TextGrid, StopsAtOnePointWhenNothingEverFits)

@@ -171,4 +171,21 @@ TEST_F(OpenletProcess, ExecutableTargetIsStartedDirectly)
     EXPECT_FALSE(QFile::exists(openerRecord()));
 }
 
+TEST_F(OpenletProcess, DocumentWithTheExecuteBitIsOpenedNotRun)
+{
+    const QString launcher = installLauncher("a/b/l");
+    writeFile(path("a/b/l.ini"), "[velko]\ndocument=..\\notes.txt\n");
+    // As it comes from an NTFS or SMB mount: the execute bit on a plain text.
+    writeFile(path("a/notes.txt"), "touch ran\n");
+    QFile::setPermissions(path("a/notes.txt"), QFile::permissions(path("a/notes.txt")) | QFile::ExeOwner | QFile::ExeUser);
+
+    runLauncher(launcher, root);
+
+    const Record record = awaitRecord(openerRecord());
+    ASSERT_TRUE(record.written);
+    EXPECT_EQ(record.args, QStringList{path("a/notes.txt")});
+    EXPECT_EQ(record.cwd, path("a"));
+    EXPECT_FALSE(QFile::exists(path("a/ran")));
+}
+
 } // namespace

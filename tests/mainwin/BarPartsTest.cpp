@@ -36,6 +36,9 @@ TEST(PrizeChooser, CaptionsShowWhatIsLeft)
     EXPECT_EQ(PrizeChooser::caption(prize(QStringLiteral("三等奖"), 3, 3)), QStringLiteral("三等奖 3名 (已抽完)"));
     // More drawn than the total (an added draw) still reads as finished.
     EXPECT_EQ(PrizeChooser::caption(prize(QStringLiteral("特等奖"), 1, 2)), QStringLiteral("特等奖 1名 (已抽完)"));
+    // Names are shown as typed, markers and all.
+    EXPECT_EQ(PrizeChooser::caption(prize(QStringLiteral("%1号奖"), 4, 1)), QStringLiteral("%1号奖 4名 (剩余3名)"));
+    EXPECT_EQ(PrizeChooser::caption(prize(QStringLiteral("奖%2%1"), 2, 0)), QStringLiteral("奖%2%1 2名 (剩余2名)"));
 }
 
 TEST(PrizeChooser, OneCheckableItemPerPrizeWithTheCurrentChecked)

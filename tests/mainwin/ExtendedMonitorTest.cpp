@@ -38,7 +38,7 @@ protected:
         addPrize(QStringLiteral("一等奖"), 2, 1);
         addUsers(20);
         start();
-        release(Qt::Key_O, Qt::ControlModifier);
+        type(Qt::Key_O, Qt::ControlModifier);
         ASSERT_TRUE(window->scene().sceneShown());
     }
 
@@ -123,11 +123,10 @@ TEST_F(ScreensTest, ExtendedMonitorCarriesTheSceneToTheSecondScreenAndBack)
 
     // The draw is run from the keyboard of the extended monitor's window.
     ASSERT_EQ(engine().state(), DrawState::Ready);
-    QKeyEvent space(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
-    QApplication::sendEvent(monitor, &space);
+    type(Qt::Key_Space, Qt::NoModifier, monitor);
     EXPECT_EQ(engine().state(), DrawState::Rolling);
     engine().tick();
-    QApplication::sendEvent(monitor, &space);
+    type(Qt::Key_Space, Qt::NoModifier, monitor);
     EXPECT_EQ(engine().state(), DrawState::RoundDone);
     EXPECT_EQ(winnerCount(engine().prizeIndex()), 1);
 
@@ -156,13 +155,32 @@ TEST_F(ScreensTest, ClosingTheMainWindowBringsTheSceneHome)
     EXPECT_TRUE(visibleMonitorWindows().isEmpty());
 }
 
+TEST_F(ScreensTest, MonitorWindowClosedByTheWindowManagerGivesTheSceneBack)
+{
+    openSmallTask();
+    window->setExtendedMonitor(true);
+    QWidget* monitor = window->scene().host();
+    ASSERT_NE(monitor, window.get());
+    monitor->close();   // what the window manager's close button does
+    QApplication::processEvents();
+    expectSceneInMainWindow();
+    EXPECT_FALSE(window->placeholder().isVisible());
+    EXPECT_TRUE(visibleMonitorWindows().isEmpty());
+    type(Qt::Key_Space);
+    EXPECT_EQ(engine().state(), DrawState::Rolling);
+    // It can be sent out again.
+    window->setExtendedMonitor(true);
+    EXPECT_EQ(window->scene().host(), monitor);
+    EXPECT_TRUE(monitor->isVisible());
+}
+
 TEST_F(ScreensTest, WindowModeSwitchesBetweenABorderedMaximisedWindowAndTheFullScreen)
 {
     start();
     ASSERT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     ASSERT_EQ(window->geometry(), kPrimary);
 
-    release(Qt::Key_Return, Qt::ControlModifier);
+    type(Qt::Key_Return, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -193,7 +211,7 @@ TEST_F(ScreensTest, ExtendedMonitorOnASingleScreenLeavesTheSceneWhereItIs)
     QApplication::processEvents();
     expectSceneInMainWindow();
     EXPECT_TRUE(visibleMonitorWindows().isEmpty());
-    release(Qt::Key_Space);   // the scene still answers the main window's keys
+    type(Qt::Key_Space);   // the scene still answers the main window's keys
     EXPECT_EQ(engine().state(), DrawState::Rolling);
     window->setExtendedMonitor(false);
     expectSceneInMainWindow();

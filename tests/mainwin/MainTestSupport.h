@@ -125,10 +125,16 @@ protected:
     void addUsers(int count) { TaskRows::addUsers(database.connection(), count); }
     int winnerCount(int prizeId) { return TaskRows::winnerCount(database.connection(), prizeId); }
 
-    // A key released on the window, as the platform delivers it.
-    void release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // A key pressed or released on a window, as the platform delivers it.
+    static void keyEvent(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers)
     {
-        QKeyEvent event(QEvent::KeyRelease, key, modifiers);
-        QApplication::sendEvent(window.get(), &event);
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(target, &event);
+    }
+    // A key typed on a window (the main window by default): its press, then its release.
+    void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* target = nullptr)
+    {
+        keyEvent(target ? target : window.get(), QEvent::KeyPress, key, modifiers);
+        keyEvent(target ? target : window.get(), QEvent::KeyRelease, key, modifiers);
     }
 };

@@ -1,6 +1,7 @@
 #include "MainTestSupport.h"
 
 #include "access/IdleLock.h"
+#include "access/OperatHelp.h"
 #include "draw/SceneForm.h"
 #include "graphics/GDICtrlsLabels.h"
 #include "mainwin/BottomBar.h"
@@ -12,6 +13,7 @@
 #include "scene/GLSceneObject.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
@@ -31,7 +33,7 @@ protected:
         addPrize(QStringLiteral("二等奖"), 3, 1);
         addUsers(20);
         start();
-        release(Qt::Key_O, Qt::ControlModifier);
+        type(Qt::Key_O, Qt::ControlModifier);
         ASSERT_TRUE(window->scene().sceneShown());
     }
 
@@ -79,10 +81,10 @@ TEST_F(MainWindowTest, SpacePausesTheCreditsWhileTheyShowAndDrawsOtherwise)
     openSmallTask();
     EXPECT_TRUE(window->bottomBar().btNext->isVisible());
     EXPECT_EQ(engine().state(), DrawState::Ready);
-    release(Qt::Key_Space);
+    type(Qt::Key_Space);
     EXPECT_EQ(engine().state(), DrawState::Rolling);
 
-    release(Qt::Key_W, Qt::ControlModifier);   // the winner list
+    type(Qt::Key_W, Qt::ControlModifier);   // the winner list
     ASSERT_TRUE(window->scene().winnerWindowVisible());
     TfrmMarqueeWinner& credits = window->winnerWindow();
     for (int i = 0; i < 40 && credits.ScrollPos() <= 20; ++i)
@@ -90,13 +92,13 @@ TEST_F(MainWindowTest, SpacePausesTheCreditsWhileTheyShowAndDrawsOtherwise)
     ASSERT_GT(credits.ScrollPos(), 20);
     ASSERT_TRUE(credits.IsScrolling());
     const DrawState before = engine().state();
-    release(Qt::Key_Space);
+    type(Qt::Key_Space);
     EXPECT_FALSE(credits.IsScrolling());
     EXPECT_EQ(engine().state(), before);
-    release(Qt::Key_Space);
+    type(Qt::Key_Space);
     EXPECT_TRUE(credits.IsScrolling());
 
-    release(Qt::Key_Escape);   // closes the credits, not the scene
+    type(Qt::Key_Escape);   // closes the credits, not the scene
     EXPECT_FALSE(window->scene().winnerWindowVisible());
 }
 
@@ -106,13 +108,13 @@ TEST_F(MainWindowTest, F1TogglesTheBarOnlyWithHideTaskBar2)
     start();
     const TBottomBar& bar = window->bottomBar();
     EXPECT_FALSE(bar.isVisible());
-    release(Qt::Key_F1);
+    type(Qt::Key_F1);
     EXPECT_TRUE(bar.isVisible());
-    release(Qt::Key_F1);
+    type(Qt::Key_F1);
     EXPECT_FALSE(bar.isVisible());
 
     settings.HideTaskBar = 0;
-    release(Qt::Key_F1);
+    type(Qt::Key_F1);
     EXPECT_FALSE(bar.isVisible());
 }
 
@@ -177,7 +179,7 @@ TEST_F(MainWindowTest, RollStopsByItselfAtTheAutoStopTime)
     settings.AutoStopTime = QTime(0, 0, 5);
     openSmallTask();
     EXPECT_EQ(window->mainTimer().interval(), 1000);
-    release(Qt::Key_Space);
+    type(Qt::Key_Space);
     ASSERT_EQ(engine().state(), DrawState::Rolling);
     engine().tick();
     clock.advanceMs(4900);
@@ -192,7 +194,7 @@ TEST_F(MainWindowTest, RollStopsByItselfAtTheAutoStopTime)
 TEST_F(MainWindowTest, RollKeepsRollingWithoutAutoStop)
 {
     openSmallTask();
-    release(Qt::Key_Space);
+    type(Qt::Key_Space);
     engine().tick();
     clock.advanceSeconds(60);
     window->mainTimer().tick();
@@ -218,7 +220,7 @@ TEST_F(MainWindowTest, ShortcutApplicationWithAMissingTemplateShowsTheDefaultTit
     EXPECT_NE(panel->findChild<TALabel*>(QStringLiteral("Banner")), nullptr);
     EXPECT_EQ(panel->findChild<TALabel*>(QStringLiteral("MainTitle")), nullptr);
 
-    release(Qt::Key_F5);
+    type(Qt::Key_F5);
     EXPECT_EQ(window->scene().templateName(), QStringLiteral("没有这个模板"));
     EXPECT_EQ(settings.SceneTemplate, QStringLiteral("T1"));   // the setting stays
     EXPECT_EQ(panel->findChild<TALabel*>(QStringLiteral("Banner")), nullptr);
@@ -257,9 +259,9 @@ TEST_F(MainWindowTest, IdleScreenLocksAfterTheWaitTimeButNeverWithZero)
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowsAreGreyAndDoNothing)
 {
     openSmallTask();
-    release(Qt::Key_Space);
+    type(Qt::Key_Space);
     engine().tick();
-    release(Qt::Key_Space);
+    type(Qt::Key_Space);
     ASSERT_EQ(engine().state(), DrawState::RoundDone);
     const int winners = winnerCount(engine().prizeIndex());
     const QStringList windowsBefore = visibleTopLevels();
@@ -273,7 +275,7 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowsAreGreyAndDoNothing)
         {Qt::Key_Insert, Qt::ControlModifier},
     };
     for (const auto& [key, modifiers] : keys)
-        release(key, modifiers);
+        type(key, modifiers);
     for (TAButton* b : {window->bottomBar().btUndo, window->bottomBar().btPrint,
                         window->bottomBar().btAddItem, window->bottomBar().btInvalid,
                         window->bottomBar().btPlayer})
@@ -310,10 +312,10 @@ TEST_F(MainWindowTest, VolumeBarMuteAndKeysMoveThePlayersVolume)
     EXPECT_EQ(volume->Position(), 1);
     volume->SetPosition(7);
     EXPECT_FLOAT_EQ(player->Volume(), 0.7f);
-    release(Qt::Key_Up, Qt::ControlModifier);
+    type(Qt::Key_Up, Qt::ControlModifier);
     EXPECT_NEAR(player->Volume(), 0.8f, 1e-6);
     EXPECT_EQ(volume->Position(), 8);
-    release(Qt::Key_S, Qt::ControlModifier);
+    type(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(player->IsMuted());
     EXPECT_TRUE(window->bottomBar().muted());
     EXPECT_TRUE(window->bottomBar().imgMute->PictureName().endsWith(QStringLiteral("muted.png")));
@@ -322,7 +324,7 @@ TEST_F(MainWindowTest, VolumeBarMuteAndKeysMoveThePlayersVolume)
     EXPECT_NEAR(player->Volume(), 0.8f, 1e-6);
     EXPECT_TRUE(window->bottomBar().imgMute->PictureName().endsWith(QStringLiteral("Sound.png")));
     for (int i = 0; i < 12; ++i)
-        release(Qt::Key_Down, Qt::ControlModifier);
+        type(Qt::Key_Down, Qt::ControlModifier);
     EXPECT_FLOAT_EQ(player->Volume(), 0.f);
 }
 
@@ -331,7 +333,7 @@ TEST_F(MainWindowTest, PrizeChooserSelectsAPrize)
     openSmallTask();
     const int first = engine().prizeIndex();
     const int other = 1 - first;
-    release(Qt::Key_G, Qt::ControlModifier);
+    type(Qt::Key_G, Qt::ControlModifier);
     QMenu& chooser = window->prizeChooser();
     ASSERT_EQ(chooser.actions().size(), 2);
     EXPECT_EQ(chooser.actions()[0]->text(), QStringLiteral("一等奖 2名 (剩余2名)"));
@@ -342,21 +344,72 @@ TEST_F(MainWindowTest, PrizeChooserSelectsAPrize)
     chooser.hide();
     EXPECT_EQ(engine().prizeIndex(), other);
     const int previous = engine().previousPrizeIndex();
-    release(Qt::Key_Left, Qt::ControlModifier);
+    type(Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(engine().prizeIndex(), previous);
+}
+
+TEST_F(MainWindowTest, ReleaseActsOnlyWhenItsPressCameToTheDrawWindows)
+{
+    openSmallTask();
+    QDialog prompt;   // stands for a message box or a password prompt
+    prompt.show();
+    struct Case {
+        const char* where;
+        QWidget* pressedOn;
+        bool closesTheScene;
+    };
+    const Case cases[] = {
+        {"prize chooser", &window->prizeChooser(), false},
+        {"prompt", &prompt, false},
+        {"credits window", &window->winnerWindow(), true},
+        {"main window", window.get(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (!window->scene().sceneShown())
+            type(Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(window->scene().sceneShown());
+        // The Escape that dismisses a popup is pressed there; its release reaches the
+        // main window.
+        keyEvent(c.pressedOn, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        keyEvent(window.get(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_EQ(window->scene().sceneShown(), !c.closesTheScene);
+    }
+    // A release without any press (the key went down before the window took keys).
+    type(Qt::Key_O, Qt::ControlModifier);
+    keyEvent(window.get(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_TRUE(window->scene().sceneShown());
+}
+
+TEST_F(MainWindowTest, ShortcutTakesItsShiftStateFromTheKeysOwnPress)
+{
+    addPrize(QStringLiteral("一等奖"), 2, 1);
+    addUsers(20);
+    start();
+    // Ctrl let go just before the letter, as a quick typist or xdotool does.
+    keyEvent(window.get(), QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    keyEvent(window.get(), QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier);
+    keyEvent(window.get(), QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    keyEvent(window.get(), QEvent::KeyRelease, Qt::Key_O, Qt::NoModifier);
+    EXPECT_TRUE(window->scene().sceneShown());
+
+    // Ctrl pressed after the letter went down does not make it a shortcut.
+    keyEvent(window.get(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    keyEvent(window.get(), QEvent::KeyRelease, Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_FALSE(window->scene().sceneShown());
 }
 
 TEST_F(MainWindowTest, ExitAsksForThePasswordAndCloseSoftAsksFirst)
 {
     settings.ExitAuthenticate = true;
     start();
-    release(Qt::Key_Q, Qt::ControlModifier);   // answered No
+    type(Qt::Key_Q, Qt::ControlModifier);   // answered No
     EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("AskYesNo:确定退出抽奖系统？")});
     EXPECT_EQ(access.passwordQuestions, 0);
     EXPECT_TRUE(window->isVisible());
 
     prompts.yesNoAnswers = {true};
-    release(Qt::Key_Q, Qt::ControlModifier);   // Yes, then a wrong password
+    type(Qt::Key_Q, Qt::ControlModifier);   // Yes, then a wrong password
     EXPECT_EQ(access.passwordQuestions, 1);
     EXPECT_TRUE(window->isVisible());
 
@@ -364,6 +417,17 @@ TEST_F(MainWindowTest, ExitAsksForThePasswordAndCloseSoftAsksFirst)
     window->runCommand(MainCommand::Exit);
     EXPECT_EQ(access.passwordQuestions, 2);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, ExitLeavesNoWindowOfTheProgramOpen)
+{
+    start();
+    TfrmOperatHelp help;   // the tip wizard's picture help, left open
+    help.show();
+    window->runCommand(MainCommand::Exit);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_TRUE(visibleTopLevels().isEmpty()) << visibleTopLevels().join('|').toStdString();
 }
 
 TEST_F(MainWindowTest, HelpWithoutItsFileSaysSo)
@@ -377,7 +441,7 @@ TEST_F(MainWindowTest, SampleTaskIsDrawnToTheCreditsWithSpace)
 {
     prompts.wizardAnswers = {true};
     start();
-    release(Qt::Key_O, Qt::ControlModifier);
+    type(Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(prompts.calls, QStringList{QStringLiteral("TipWizard")});
     ASSERT_FALSE(prizes.isEmpty());
     ASSERT_TRUE(window->scene().sceneShown());
@@ -387,13 +451,13 @@ TEST_F(MainWindowTest, SampleTaskIsDrawnToTheCreditsWithSpace)
         if (window->scene().winnerWindowVisible()) {
             creditsAtTheEnd = engine().allFinished();
             if (!creditsAtTheEnd)
-                release(Qt::Key_Escape);
+                type(Qt::Key_Escape);
         } else if (!window->scene().sceneShown()) {
-            release(Qt::Key_O, Qt::ControlModifier);
+            type(Qt::Key_O, Qt::ControlModifier);
         } else {
             if (engine().state() == DrawState::Rolling)
                 engine().tick();
-            release(Qt::Key_Space);
+            type(Qt::Key_Space);
         }
     }
     ASSERT_TRUE(creditsAtTheEnd);
@@ -413,6 +477,7 @@ TEST_F(MainWindowTest, SampleTaskIsDrawnToTheCreditsWithSpace)
 
 // ---- The program's start-up and shut-down ---------------------------------------------
 
+#include "access/Balloon.h"
 #include "access/PasswordHash.h"
 #include "mainwin/Startup.h"
 
@@ -442,6 +507,55 @@ TEST(ProgramShell, StartsOnAFreshFolderAndShutsDownWritingEverything)
     EXPECT_TRUE(QFileInfo::exists(appFolders().sortivoIniFile()));
     EXPECT_TRUE(QFileInfo::exists(appFolders().configFile()));
     EXPECT_TRUE(QFileInfo::exists(appFolders().prizesFile()));
+    settings() = TSettings();
+}
+
+// An output whose device cannot be opened.
+class NoDeviceOutput final : public AudioOutput {
+public:
+    DeviceError open(int, AudioRenderer*) override { return DeviceError::NoDriver; }
+    void close() override {}
+    bool isOpen() const override { return false; }
+};
+
+TEST(ProgramShell, SoundDeviceFailureIsShownOnceTheWindowIsUp)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    appFolders() = AppFolders(dir.path());
+    ASSERT_TRUE(appFolders().createFolders());
+    auto balloonTexts = [] {
+        QStringList texts;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* balloon = qobject_cast<Balloon*>(w); balloon && balloon->isVisible())
+                texts << balloon->title() + QLatin1Char(':') + balloon->text();
+        return texts;
+    };
+    {
+        ProgramShell shell(std::make_unique<NoDeviceOutput>());
+        EXPECT_TRUE(balloonTexts().isEmpty());
+        ASSERT_TRUE(shell.showAndLogin());   // no login password: nothing waits
+        EXPECT_EQ(balloonTexts(), QStringList{QStringLiteral("提示:") + DeviceErrorMessage(DeviceError::NoDriver)});
+        shell.shutDown();
+    }
+    settings() = TSettings();
+}
+
+TEST(ProgramShell, SavesWhatTheShutDownSavesWhileRunningOn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    appFolders() = AppFolders(dir.path());
+    ASSERT_TRUE(appFolders().createFolders());
+    {
+        ProgramShell shell(std::make_unique<OfflineAudioOutput>());
+        ASSERT_FALSE(QFileInfo::exists(appFolders().configFile()));
+        EXPECT_TRUE(shell.saveStores());   // after a fault, with the program running on
+        for (const QString& file : {appFolders().configFile(), appFolders().sortivoIniFile(), appFolders().prizesFile()})
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        shell.shutDown();
+        EXPECT_FALSE(shell.saveStores()) << "nothing is written after the shut-down";
+    }
     settings() = TSettings();
 }
 

@@ -1,12 +1,16 @@
 #include "mainwin/ShortcutApplications.h"
 
+#include "core/AppFolders.h"
+
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using Kind = ShortcutApplication::Kind;
 
-TEST(ShortcutApplications, LinesAreSplitAtTheFirstEquals)
+TEST(ShortcutApplications, LinesAreSplitAtTheLastEquals)
 {
     struct Case {
         const char* line;
@@ -14,8 +18,12 @@ TEST(ShortcutApplications, LinesAreSplitAtTheFirstEquals)
     };
     const Case cases[] = {
         {"更换模板:模板样式02=F5", ShortcutApplication{Kind::ChangeTemplate, QString::fromUtf8("模板样式02"), 0x0074}},
+        // A path holding "=" survives: shortcut texts never contain one.
         {"更换背景:D:\\图片\\a=b.jpg=Ctrl+F6",
-         std::nullopt},   // split at the first "=": the rest is no shortcut
+         ShortcutApplication{Kind::ChangeBackground, QString::fromUtf8("D:\\图片\\a=b.jpg"), 0x4075}},
+        {"打开文件:/x/k=v=w.txt=Shift+Ctrl+F12",
+         ShortcutApplication{Kind::OpenFile, QString::fromUtf8("/x/k=v=w.txt"), 0x607B}},
+        {"播放音乐:/m/a=F3.mp3", std::nullopt},   // the text after the last "=" is no key
         {"更换背景:蓝色.jpg=Shift+F7", ShortcutApplication{Kind::ChangeBackground, QString::fromUtf8("蓝色.jpg"), 0x2076}},
         {"播放音乐:/music/a.mp3=Shift+Ctrl+F8", ShortcutApplication{Kind::PlayOnce, QString::fromUtf8("/music/a.mp3"), 0x6077}},
         {"循环播放音乐:/music/b.mp3=F9", ShortcutApplication{Kind::PlayLooping, QString::fromUtf8("/music/b.mp3"), 0x0078}},
@@ -65,4 +73,50 @@ TEST(ShortcutApplications, EveryApplicationOfTheKeyRunsInListOrder)
     EXPECT_TRUE(target.calls.isEmpty());
 }
 
+// A document is always handed to the desktop as an absolute file path, so a name that
+// looks like an option ("-x", "--help") can never be read as one.
+TEST(ShortcutApplications, DocumentsAreOpenedByTheirAbsolutePath)
+{
+    const QString app = appFolders().appFolder();
+    const std::pair<const char*, QString> cases[] = {
+        {"/docs/rules.pdf", QStringLiteral("/docs/rules.pdf")},
+        {"/a b/../c d.txt", QStringLiteral("/c d.txt")},
+        {"-x", QDir::cleanPath(app + QStringLiteral("/-x"))},
+        {"--help", QDir::cleanPath(app + QStringLiteral("/--help"))},
+        {"docs/a;rm -rf ~.pdf", QDir::cleanPath(app + QStringLiteral("/docs/a;rm -rf ~.pdf"))},
+    };
+    for (const auto& [argument, path] : cases) {
+        RecordingTarget target;
+        ShortcutApplications::run({QStringLiteral("打开文件:%1=F4").arg(QString::fromUtf8(argument))}, 0x0073, target);
+        EXPECT_EQ(target.calls, QStringList{QStringLiteral("open:") + path}) << argument;
+    }
+}
+
 } // namespace
+
+#ifdef SORTIVO_HAS_PLAYER
+#include "mainwin/VirtualKeys.h"
+#include "player/ShortcutApplicList.h"
+
+namespace {
+
+// What the editor writes is what the main window reads: its 48 shortcut names are the
+// key texts of their values, and its lines run the application they name.
+TEST(ShortcutApplications, EditorsShortcutNamesAreTheKeyTexts)
+{
+    const QStringList& names = ShortcutApplicList::shortcutNames();
+    const QList<int>& values = ShortcutApplicList::shortcutValues();
+    ASSERT_EQ(names.size(), 48);
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(VirtualKeys::shortcutToText(TShortCut(values[i])), names[i]);
+        EXPECT_EQ(VirtualKeys::textToShortcut(names[i]), TShortCut(values[i])) << names[i].toStdString();
+    }
+    const QStringList lines = ShortcutApplicList::linesFromRows(
+        {{QStringLiteral("循环播放音乐:/m/a=b.mp3"), QStringLiteral("Shift+Ctrl+F2")}});
+    RecordingTarget target;
+    EXPECT_EQ(ShortcutApplications::run(lines, 0x6071, target), 1);
+    EXPECT_EQ(target.calls, QStringList{"play:/m/a=b.mp3:1"});
+}
+
+} // namespace
+#endif

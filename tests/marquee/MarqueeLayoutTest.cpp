@@ -130,20 +130,33 @@ TEST_F(MarqueeMeasureTest, WrappedTitlesEmptyGroupsAndPictures)
     EXPECT_EQ(window.MeasureContent(), without + 50);
 }
 
-TEST_F(MarqueeMeasureTest, RebuildMakesATransparentBitmapWithAWindowHeightAboveAndBelow)
+TEST_F(MarqueeMeasureTest, TheListRisesFromAWindowHeightBelowAndLeavesAWindowHeightAbove)
 {
     task.addWinners(0, 4);
     window.resize(320, 240);
+    TMarqueeOptions& o = window.Options();
+    o.backAlpha = 0;
+    o.listStyle = 3;
+    o.listAlpha1 = 100;
+    task.settings.WinnerListRollStep = 1;
+    task.settings.WinnerListMode = 1;
     window.Rebuild();
+    ASSERT_TRUE(window.IsLaidOut());   // a short list is measured at once
     int total = 0;
     for (const TMarqueeItem& group : window.Groups())
         total += group.titleHeight + group.rowHeight * group.rows;
-    const QImage& content = window.ContentBitmap();
-    EXPECT_EQ(content.size(), QSize(320, total + 2 * 240));
-    EXPECT_EQ(content.format(), QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(pixelAt(content, 160, 239).alpha(), 0);
-    EXPECT_GT(pixelAt(content, 0, 240).alpha(), 0);   // the title band starts at one window height
-    EXPECT_EQ(pixelAt(content, 160, content.height() - 1).alpha(), 0);
+    EXPECT_EQ(window.ContentHeight(), total + 2 * 240);
+
+    const QColor clear(0, 0, 0, 0);
+    const QRect all(0, 0, 320, 240), topRow(0, 0, 320, 1);
+    EXPECT_EQ(countNear(window.CurrentFrame(), all, clear, 0), 320 * 240);
+    window.ScrollStep();   // the title band's first row comes in at the bottom
+    EXPECT_GT(pixelAt(window.CurrentFrame(), 0, 239).alpha(), 0);
+    while (window.ScrollPos() < total + 239)
+        window.ScrollStep();
+    EXPECT_LT(countNear(window.CurrentFrame(), topRow, clear, 0), 320);   // the last row at the top
+    window.ScrollStep();
+    EXPECT_EQ(countNear(window.CurrentFrame(), all, clear, 0), 320 * 240);
 }
 
 TEST_F(MarqueeMeasureTest, ZeroSizedWindowsBuildNothingAndDoNotFail)
@@ -152,8 +165,12 @@ TEST_F(MarqueeMeasureTest, ZeroSizedWindowsBuildNothingAndDoNotFail)
     window.Options().maxCols = 0;
     window.resize(0, 0);
     window.Rebuild();
-    EXPECT_TRUE(window.ContentBitmap().isNull());
+    window.ScrollStep();
+    EXPECT_TRUE(window.CurrentFrame().isNull());
+    EXPECT_EQ(window.ContentBytes(), 0);
+    EXPECT_EQ(window.ScrollPos(), 0);
     EXPECT_EQ(window.Groups().at(0).cols, 1);
+    EXPECT_TRUE(window.LastError().isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);   // the busy cursor is given back
 }
 

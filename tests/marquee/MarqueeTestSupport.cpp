@@ -54,9 +54,9 @@ void MarqueeTask::addWinners(int prizeId, int count, int first)
     tx.commit();
 }
 
-MarqueeContext MarqueeTask::context(TBassPlay* player)
+MarqueeContext MarqueeTask::context(TBassPlay* player, Prompts* prompts)
 {
-    return MarqueeContext{settings, prizes, db.connection(), folders, player};
+    return MarqueeContext{settings, prizes, db.connection(), folders, player, prompts};
 }
 
 QString plainEffect(int alpha)

@@ -21,7 +21,7 @@ struct MarqueeTask {
     // `count` winners of the prize numbered from `first`: "A001", "A002", ...
     void addWinners(int prizeId, int count, int first = 1);
 
-    MarqueeContext context(TBassPlay* player = nullptr);
+    MarqueeContext context(TBassPlay* player = nullptr, Prompts* prompts = nullptr);
 
     QTemporaryDir dir;
     AppFolders folders;

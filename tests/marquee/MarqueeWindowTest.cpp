@@ -2,6 +2,7 @@
 
 #include "media/BassPlayer.h"
 #include "media/OfflineAudioOutput.h"
+#include "platform/Prompts.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ protected:
         task.settings.WinnerBackAlpha = 50;
         task.settings.WinnerMusic = QString();
         player.InitDevice();
-        window = std::make_unique<TfrmMarqueeWinner>(task.context(&player));
+        window = std::make_unique<TfrmMarqueeWinner>(task.context(&player, &prompts));
         window->resize(300, 200);
     }
 
@@ -64,6 +65,7 @@ protected:
     }
 
     MarqueeTask task;
+    ScriptedPrompts prompts;
     OfflineAudioOutput* output = new OfflineAudioOutput;
     TBassPlay player{std::unique_ptr<AudioOutput>(output)};
     std::unique_ptr<TfrmMarqueeWinner> window;
@@ -77,13 +79,19 @@ TEST_F(MarqueeWindowTest, ShowingStartsTheScrollingAndClosingFreesEverything)
     window->show();
     EXPECT_TRUE(window->IsScrolling());
     EXPECT_EQ(window->ScrollPos(), 0);
-    EXPECT_FALSE(window->ContentBitmap().isNull());
-    EXPECT_EQ(window->Groups().at(0).names.size(), 6);
+    const TMarqueeItem& group = window->Groups().at(0);
+    EXPECT_EQ(group.names.size(), 6);
+    EXPECT_EQ(window->ContentHeight(), group.titleHeight + group.rows * group.rowHeight + 2 * 200);
+    task.settings.WinnerListRollStep = 150;
+    window->ScrollStep();
+    EXPECT_GT(window->ContentBytes(), 0);
 
     window->close();
     EXPECT_FALSE(window->IsScrolling());
-    EXPECT_TRUE(window->ContentBitmap().isNull());
+    EXPECT_EQ(window->ContentHeight(), 0);
+    EXPECT_EQ(window->ContentBytes(), 0);
     EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(prompts.calls.isEmpty());
 }
 
 TEST_F(MarqueeWindowTest, TheFrameIsTheBackgroundUnderTheSlice)
@@ -118,7 +126,7 @@ TEST_F(MarqueeWindowTest, ListModesAtTheEndOfTheList)
         task.settings.WinnerListMode = quint8(c.mode);
         QSignalSpy continueSpy(window.get(), &TfrmMarqueeWinner::continueTaskRequested);
         window->show();
-        const int end = window->ContentBitmap().height() - window->height();
+        const int end = window->ContentHeight() - window->height();
         const int stepsToEnd = (end + 6) / 7;
         // One step short of the end, the list is still partly in the window.
         for (int i = 0; i < stepsToEnd - 1; ++i)
@@ -207,7 +215,8 @@ TEST_F(MarqueeWindowTest, ResizingWhileShownRebuilds)
 {
     window->show();
     window->resize(500, 250);
-    EXPECT_EQ(window->ContentBitmap().width(), 500);
+    const TMarqueeItem& group = window->Groups().at(0);
+    EXPECT_EQ(window->ContentHeight(), group.titleHeight + group.rows * group.rowHeight + 2 * 250);
     EXPECT_EQ(window->CurrentFrame().size(), QSize(500, 250));
 }
 
@@ -240,15 +249,46 @@ TEST_F(MarqueeWindowTest, TheWholeWindowDragsWithTheMouse)
     EXPECT_EQ(window->pos(), start + QPoint(50, 30));
 }
 
-TEST_F(MarqueeWindowTest, ABrokenDatabaseShowsTheNoRecordGroupAndGivesTheCursorBack)
+TEST_F(MarqueeWindowTest, AFailureClosesWithAMessageAndTheTaskGoesOn)
 {
     task.db.connection().exec(QStringLiteral("DROP TABLE Winners"));
+    writeSilentWav(task.folders.musicFolder() + "win.wav");
+    task.settings.WinnerMusic = QStringLiteral("win.wav");
+    struct Case {
+        int mode;
+        int continues;
+    };
+    // The list never ran, so the task goes on as the end of the list would have it.
+    for (const Case& c : QList<Case>{{0, 0}, {1, 0}, {2, 1}}) {
+        task.settings.WinnerListMode = quint8(c.mode);
+        prompts.calls.clear();
+        QSignalSpy continueSpy(window.get(), &TfrmMarqueeWinner::continueTaskRequested);
+        QSignalSpy closed(window.get(), &TfrmMarqueeWinner::closed);
+        window->show();
+        EXPECT_FALSE(window->IsScrolling());
+        EXPECT_FALSE(player.IsPlaying());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // Reported from the event loop, not from inside the show.
+        EXPECT_TRUE(prompts.calls.isEmpty());
+        QCoreApplication::sendPostedEvents();
+
+        EXPECT_FALSE(window->isVisible()) << "mode " << c.mode;
+        EXPECT_EQ(closed.count(), 1);
+        ASSERT_EQ(prompts.calls.size(), 1);
+        EXPECT_EQ(prompts.calls.at(0), QStringLiteral("InfoBox:无法显示中奖名单：") + window->LastError());
+        EXPECT_TRUE(window->LastError().contains(QStringLiteral("Winners"))) << window->LastError().toStdString();
+        EXPECT_EQ(continueSpy.count(), c.continues) << "mode " << c.mode;
+    }
+}
+
+TEST_F(MarqueeWindowTest, AWindowTooLargeToPaintClosesWithAMessage)
+{
+    // No memory holds a frame of this size: the allocation fails for real.
+    window->resize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window->show();
-    ASSERT_EQ(window->Groups().size(), 1);
-    EXPECT_EQ(window->Groups().at(0).title, QStringLiteral("当前中奖名单无记录"));
-    EXPECT_FALSE(window->LastError().isEmpty());
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(window->ContentBitmap().isNull());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("InfoBox:无法显示中奖名单：内存不足")});
 }
 
 } // namespace

@@ -55,10 +55,11 @@ TEST_F(PlayerTest, ToneShowsInItsSpectrumBinAtItsAmplitude)
 
 TEST_F(PlayerTest, EveryOfferedFormatPlays)
 {
+    ASSERT_TRUE(lameInstalled());
     Tone t{1000, 0.5, 1.0};
     const QString wav = tone(QStringLiteral("a.wav"), t);
     const QString mp3 = dir.filePath(QStringLiteral("a.mp3"));
-    ASSERT_TRUE(encodeMp3(wav, mp3)) << "lame is needed to make the mp3";
+    ASSERT_TRUE(encodeMp3(wav, mp3)) << "lame did not encode the mp3";
     const QStringList files{wav, mp3, tone(QStringLiteral("a.ogg"), t, SF_FORMAT_OGG | SF_FORMAT_VORBIS),
                             tone(QStringLiteral("a.flac"), t, SF_FORMAT_FLAC | SF_FORMAT_PCM_16)};
     for (const QString& file : files) {
@@ -339,6 +340,7 @@ TEST_F(PlayerTest, SecondDeviceOpeningIsRefusedWithItsMessage)
 
 TEST_F(PlayerTest, MidiFileRendersThroughTheSynthesizer)
 {
+    ASSERT_TRUE(soundFontInstalled());
     const QString midi = dir.filePath(QStringLiteral("tune.mid"));
     writeMidi(midi, 4);
     ASSERT_TRUE(player.PlayFile(midi, false)) << player.LastError().toStdString();

@@ -87,6 +87,7 @@ TEST(OpenAudioFile, MonoFileReachesBothChannels)
 
 TEST(OpenAudioFile, DecoderIsChosenByContentNotName)
 {
+    ASSERT_TRUE(soundFontInstalled());
     QTemporaryDir dir;
     const QString midiNamedWav = dir.filePath(QStringLiteral("tune.wav"));
     writeMidi(midiNamedWav, 1);

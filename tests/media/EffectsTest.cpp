@@ -132,7 +132,9 @@ TEST_F(EffectsTest, ReverbLeavesATailThatFollowsItsLevel)
     const double loud = tailRms(true, 32);
     const double soft = tailRms(true, 2);
     EXPECT_GT(loud, 0.005);
-    EXPECT_NEAR(toDb(loud / soft), Reverb::mixDb(32) - Reverb::mixDb(2), 0.5);
+    // The wet mix is level × 0.5 − 16 dB: 0 dB at level 32, −15 dB at level 2, so the
+    // tail (all wet) stands 15 dB apart.
+    EXPECT_NEAR(toDb(loud / soft), 15.0, 0.5);
 }
 
 TEST(EffectsText, DefaultsGainsAndNegativeValuesAreWrittenAsStored)

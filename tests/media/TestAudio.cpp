@@ -32,6 +32,22 @@ void writeWav(const QString& path, const Tone& tone, int format)
     sf_close(file);
 }
 
+::testing::AssertionResult soundFontInstalled()
+{
+    if (QFile::exists(TBassPlay::kDefaultSoundFont))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "missing: the MIDI sound font "
+                                         << TBassPlay::kDefaultSoundFont.toStdString()
+                                         << " (Debian package timgm6mb-soundfont, see scripts/setup)";
+}
+
+::testing::AssertionResult lameInstalled()
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("lame")).isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "missing: the mp3 encoder lame (Debian package lame, see scripts/setup)";
+}
+
 bool encodeMp3(const QString& wav, const QString& mp3)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("lame")).isEmpty())

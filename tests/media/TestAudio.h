@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <vector>
 
 // Sound files made on the spot, and a player wired to an output the test pulls from.
@@ -21,6 +22,11 @@ struct Tone {
 
 // A sine as 16-bit PCM wav, or in another libsndfile format (SF_FORMAT_* bits).
 void writeWav(const QString& path, const Tone& tone, int format = 0);
+// What scripts/setup installs for these tests, checked up front so that a machine
+// without it fails with one line naming what is missing.
+::testing::AssertionResult soundFontInstalled();
+::testing::AssertionResult lameInstalled();
+
 // Encodes a wav into mp3 with lame; false when lame is missing or fails.
 bool encodeMp3(const QString& wav, const QString& mp3);
 // A standard MIDI file of `notes` quarter notes of an acoustic grand piano at 120 beats a

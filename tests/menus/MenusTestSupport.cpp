@@ -12,7 +12,12 @@
 namespace {
 class FontEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { InstallFontSubstitutions(); }
+    void SetUp() override
+    {
+        // Without one, every caption would be drawn in boxes and fail far from the cause.
+        ASSERT_FALSE(InstallFontSubstitutions().isEmpty())
+            << "missing a CJK font (WenQuanYi Micro Hei or Noto Sans CJK SC; scripts/setup installs it)";
+    }
 };
 const auto* const kFonts = ::testing::AddGlobalTestEnvironment(new FontEnvironment);
 } // namespace

@@ -30,8 +30,9 @@ protected:
     void SetUp() override
     {
         appFolders() = AppFolders(QStringLiteral(SORTIVO_APP_DIR));
-        if (!QFileInfo::exists(appFolders().defaultSkinFolder() + "Menu.png"))
-            GTEST_SKIP() << "the staged pictures are missing (build sortivo_assets)";
+        const QString menuPicture = appFolders().defaultSkinFolder() + "Menu.png";
+        ASSERT_TRUE(QFileInfo::exists(menuPicture))
+            << "missing " << menuPicture.toStdString() << " (build sortivo_assets)";
         themeSkins() = LoadThemeSkins(appFolders().skinsFolder());
         settings().ThemeSkin = 0;
         ASSERT_TRUE(QDir().mkpath(kShots));
@@ -86,8 +87,9 @@ TEST_F(ScreenshotTest, TaskMenu)
 TEST_F(ScreenshotTest, OpenPictureDialogWithPreview)
 {
     const QString picture = appFolders().prizeFolder() + "苹果ipod.png";
-    if (!QFileInfo::exists(picture))
-        GTEST_SKIP() << "the staged prize pictures are missing";
+    ASSERT_TRUE(QFileInfo::exists(picture)) << "missing " << picture.toStdString() << " (build sortivo_assets)";
+    const QImage image(picture);
+    const QString expectedLabel = QString(" (%1x%2)").arg(image.width()).arg(image.height());
     const auto dialog = CreateOpenPictureDialog();
     dialog->SetFileName(picture);
     QImage shot;
@@ -96,8 +98,9 @@ TEST_F(ScreenshotTest, OpenPictureDialogWithPreview)
     QTimer::singleShot(0, dialog.get(), [&] {
         // Wait until the folder is listed, as the operator would.
         auto* files = dialog->findChild<QListView*>("listView");
-        listed = files && QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) >= 3; }, 5000);
-        QTest::qWait(100);
+        listed = files && QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) >= 3; }, 20000);
+        // The preview follows the selected file.
+        QTest::qWaitFor([&] { return dialog->Preview()->PictureLabel()->text() == expectedLabel; }, 20000);
         shot = grabImage(dialog.get());
         label = dialog->Preview()->PictureLabel()->text();
         dialog->reject();
@@ -106,8 +109,7 @@ TEST_F(ScreenshotTest, OpenPictureDialogWithPreview)
 
     EXPECT_TRUE(listed);
     ASSERT_TRUE(shot.save(kShots + "/open-picture-dialog.png"));
-    const QImage image(picture);
-    EXPECT_EQ(label, QString(" (%1x%2)").arg(image.width()).arg(image.height()));
+    EXPECT_EQ(label, expectedLabel);
 }
 
 } // namespace

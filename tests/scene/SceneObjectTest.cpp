@@ -186,6 +186,58 @@ TEST_F(SceneObjectTest, DecorativePanelIsReplacedNotPiledUpOnEveryArrange)
     EXPECT_EQ(boxes[0]->findChildren<TALabel*>().size(), 1);
 }
 
+TEST_F(SceneObjectTest, TextControlsOnADecorativePanelFollowTheVariablesAndConditions)
+{
+    addPrize(QStringLiteral("一等奖"), 4, 2);
+    addUsers(10);
+    makeScene();
+    auto* box = new TPanel(scene->panel());
+    box->setObjectName(QStringLiteral("Box"));
+    box->setGeometry(100, 100, 600, 300);
+    box->show();
+    auto addWinnersLabel = [](QWidget* parent, const QString& name, int y) {
+        TALabel* label = addLabel(parent, name, QRect(5, y, 50, 20));
+        label->SetCaption(QStringLiteral("名单：{中奖名单}"));
+        label->SetAutoSize(true);
+        label->SetVisibleCondition(Vcl::vcRunTask);
+        return label;
+    };
+    // Saved as the designer saves: the captions with their tokens.
+    for (TALabel* label : {addWinnersLabel(scene->panel(), QStringLiteral("Outside"), 500),
+                           addWinnersLabel(box, QStringLiteral("Inside"), 5)})
+        label->SetDesigning(true);
+    scene->saveTemplate(templatePath(QStringLiteral("boxed")));
+    useTemplate(QStringLiteral("boxed"));
+    scene->arrange();
+    ASSERT_TRUE(prompts.calls.isEmpty()) << prompts.calls.join('|').toStdString();
+
+    auto* outside = control<TALabel>(QStringLiteral("Outside"));
+    auto* inside = scene->panel()->findChild<TALabel*>(QStringLiteral("Inside"));
+    ASSERT_NE(outside, nullptr);
+    ASSERT_NE(inside, nullptr);
+    ASSERT_NE(inside->parentWidget(), scene->panel());
+    EXPECT_TRUE(shownOn(inside->parentWidget(), *scene)) << "the decorative panel shows";
+    for (TALabel* label : {outside, inside})
+        EXPECT_FALSE(shownOn(label, *scene)) << label->objectName().toStdString();
+
+    ASSERT_TRUE(scene->openTask());
+    const int widthBefore[] = {outside->width(), inside->width()};
+    scene->press();
+    scene->engine().tick();
+    pressAfter(5);
+    ASSERT_EQ(winnerCount(0), 2);
+    int i = 0;
+    for (TALabel* label : {outside, inside}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(shownOn(label, *scene));
+        // The caption now lists the winners: the label has been laid out anew.
+        EXPECT_GT(label->width(), widthBefore[i++]);
+    }
+    scene->closeScene();
+    for (TALabel* label : {outside, inside})
+        EXPECT_FALSE(shownOn(label, *scene)) << label->objectName().toStdString();
+}
+
 TEST_F(SceneObjectTest, SaveAndLoadKeepTheBackToFrontOrder)
 {
     makeScene();
@@ -635,6 +687,36 @@ TEST_F(SceneObjectTest, RollingDisplayTakesTheListSettings)
     scene->setPreview(true);
     scene->applyAppearance(false);
     EXPECT_EQ(display->Font()->Size(), settings.TextListFont.size());
+}
+
+TEST_F(SceneObjectTest, DisplayDrawsAtMostMaxDisplayCountEntriesButAllAreRecorded)
+{
+    struct Case {
+        int maxDisplay;
+        int shown;
+    } cases[] = {{0, 12}, {5, 5}, {12, 12}, {100, 12}};
+    addPrize(QStringLiteral("一等奖"), 48, 12);
+    addUsers(60);
+    makeScene();
+    auto* display = builtin<TATextImageList>("TextImageList");
+    int recorded = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxDisplay);
+        settings.MaxDisplayCount = c.maxDisplay;
+        scene->applyAppearance(false);
+        ASSERT_TRUE(scene->openTask());
+        pressAfter(5);
+        ASSERT_EQ(scene->state(), DrawState::Rolling);
+        scene->engine().tick();
+        EXPECT_EQ(display->Count(), 12);
+        EXPECT_EQ(display->DisplayCount(), c.shown);
+        EXPECT_EQ(display->LayoutCount(), c.shown);
+        pressAfter(5);
+        recorded += 12;
+        EXPECT_EQ(winnerCount(0), recorded);
+        EXPECT_EQ(display->LayoutCount(), c.shown);
+        scene->closeScene();
+    }
 }
 
 TEST_F(SceneObjectTest, PauseAndResumeAroundTheListManager)

@@ -184,9 +184,12 @@ TEST(ComponentControls, PanelStreamCreatesItsDecorativeControls)
 
 TEST(ComponentControls, LabelsAdjustTheirSizeOnceLoaded)
 {
-    if (TALabel::staticMetaObject.indexOfMethod("Loaded()") < 0)
-        GTEST_SKIP() << "TAGraphicControl does not declare SetLoading(bool) and Loaded() "
-                        "invokable, so a stream cannot end the controls' loading state";
+    // The stream ends a control's loading state through these; without them nothing
+    // below could hold.
+    ASSERT_GE(TALabel::staticMetaObject.indexOfMethod("Loaded()"), 0)
+        << "TAGraphicControl does not declare Loaded() invokable";
+    ASSERT_GE(TALabel::staticMetaObject.indexOfMethod("SetLoading(bool)"), 0)
+        << "TAGraphicControl does not declare SetLoading(bool) invokable";
     std::unique_ptr<TALabel> source(designed<TALabel>());
     source->SetCaption(QStringLiteral("抽奖"));
     source->Font()->SetSize(40);

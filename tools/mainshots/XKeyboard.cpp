@@ -39,11 +39,12 @@ void XKeyboard::type(Key key)
         modifier = XK_Control_L;
         break;
     }
+    // As a quick typist does: the modifier goes up before the key.
     if (modifier != NoSymbol)
         m_x->fake(modifier, true);
     m_x->fake(symbol, true);
-    m_x->fake(symbol, false);
     if (modifier != NoSymbol)
         m_x->fake(modifier, false);
+    m_x->fake(symbol, false);
     XFlush(m_x->display);
 }

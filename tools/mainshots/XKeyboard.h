@@ -13,7 +13,8 @@ public:
 
     // False when there is no X display or it lacks the test extension.
     bool available() const;
-    // Presses and releases the key (with its modifier) and sends the events at once.
+    // Presses and releases the key (with its modifier, let go before the key) and sends
+    // the events at once.
     void type(Key key);
 
 private:

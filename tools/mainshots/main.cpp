@@ -3,6 +3,8 @@
 // for the operator, on a copy of the staged application folder, so nothing of the
 // build's own folder changes. The operator's keys reach it through the X server, and the
 // whole task is drawn to the credits; the tool fails unless every prize ends up recorded.
+// The demonstration task is made from a seed (printed, --seed to repeat a run), and each
+// key stroke waits for the program's answer to it, not for a time.
 
 #include "core/AppFolders.h"
 #include "core/FileError.h"
@@ -13,7 +15,9 @@
 #include "db/Statement.h"
 #include "draw/SampleTask.h"
 #include "draw/SceneForm.h"
+#include "graphics/GDICtrlsList.h"
 #include "mainwin/Main.h"
+#include "mainwin/ShellApplication.h"
 #include "mainwin/Startup.h"
 #include "media/OfflineAudioOutput.h"
 #include "platform/RandomSource.h"
@@ -21,9 +25,9 @@
 
 #include "XKeyboard.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,7 +44,8 @@ void say(const QString& text)
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
 }
 
-// Lets the program run (timers, painting) for a while.
+// Lets the program run (timers, painting) for a while: only for what a picture shows,
+// never for what the run checks.
 void run(int ms)
 {
     QElapsedTimer elapsed;
@@ -48,6 +53,41 @@ void run(int ms)
     while (elapsed.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
+
+// Lets the program run until `done` holds. False when it did not within the bound, which
+// is there for a fault only.
+bool waitUntil(const std::function<bool()>& done, int boundMs = 30000)
+{
+    const QDeadlineTimer deadline(boundMs);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
+
+// What a key stroke changes in the draw: the scene or the credits showing, the draw's
+// state, the winners recorded, or, while rolling, the entries shown.
+struct DrawProgress {
+    bool sceneShown = false;
+    bool creditsShown = false;
+    DrawState state = DrawState::Ready;
+    int drawn = 0;
+    QString firstEntry;
+
+    static DrawProgress of(TSceneObject& scene, const TPrizeTable& prizes)
+    {
+        DrawProgress p;
+        p.sceneShown = scene.sceneShown();
+        p.creditsShown = scene.winnerWindowVisible();
+        p.state = scene.state();
+        for (const TPrize& prize : prizes)
+            p.drawn += prize.Accumul;
+        for (QWidget* element : scene.builtins())
+            if (auto* display = qobject_cast<TATextImageList*>(element))
+                p.firstEntry = display->Text(0);
+        return p;
+    }
+    bool operator==(const DrawProgress&) const = default;
+};
 
 bool copyFolder(const QString& from, const QString& to)
 {
@@ -111,12 +151,14 @@ bool reportRecords(const QList<TPrize>& prizes)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ShellApplication app(argc, argv);
     QCommandLineParser options;
     options.addOption({QStringLiteral("app"), QStringLiteral("Staged application folder."),
                        QStringLiteral("folder"), QStringLiteral(SHOTS_APP_DIR)});
     options.addOption({QStringLiteral("out"), QStringLiteral("Where the pictures go."),
                        QStringLiteral("folder"), QStringLiteral(SHOTS_DEFAULT_DIR)});
+    options.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the demonstration task."),
+                       QStringLiteral("number"), QStringLiteral("20261216")});
     options.process(app);
 
     QTemporaryDir work;
@@ -133,7 +175,9 @@ int main(int argc, char** argv)
         TfrmPublic& module = shell.module();
         // The operator's first-run choice, made beforehand: the demonstration task.
         if (module.prizes().isEmpty()) {
-            SystemRandomSource random;
+            const quint64 seed = options.value(QStringLiteral("seed")).toULongLong();
+            say(QStringLiteral("demonstration task from seed %1").arg(seed));
+            SeededRandomSource random(seed);
             SampleTask::create(module.prizes(), module.prizeStore(), drawDatabase().connection(), random);
         }
         if (!shell.showAndLogin())
@@ -144,16 +188,27 @@ int main(int argc, char** argv)
             say(QStringLiteral("needs an X display with the XTEST extension (run it through scripts/xvfb-shots)"));
             return 1;
         }
+        TSceneObject& scene = window.scene();
         int strokes = 0;
+        // Types the key and waits until the draw answers it.
         const auto press = [&](XKeyboard::Key key) {
+            const DrawProgress before = DrawProgress::of(scene, module.prizes());
             keyboard.type(key);
             ++strokes;
+            if (!waitUntil([&] { return !(DrawProgress::of(scene, module.prizes()) == before); }))
+                say(QStringLiteral("key stroke %1 changed nothing").arg(strokes));
+            // A roll stops only on entries it has shown.
+            waitUntil([&] {
+                const DrawProgress now = DrawProgress::of(scene, module.prizes());
+                return now.state != DrawState::Rolling || !now.firstEntry.isEmpty();
+            });
         };
         window.activateWindow();
+        if (!waitUntil([&] { return window.isActiveWindow(); }))
+            say(QStringLiteral("the main window did not get the keyboard"));
         Shooter shots(outFolder);
-        run(1500);
 
-        press(XKeyboard::Key::CtrlO);
+        press(XKeyboard::Key::CtrlO);   // typed quickly: Ctrl goes up before the letter
         shots.shoot(QStringLiteral("01-ready.png"));
 
         window.setTaskMenuVisible(true);
@@ -161,15 +216,13 @@ int main(int argc, char** argv)
         window.setTaskMenuVisible(false);
 
         press(XKeyboard::Key::Space);
-        run(1200);
+        run(1200);   // a roll in motion for the picture
         shots.shoot(QStringLiteral("03-rolling.png"));
         press(XKeyboard::Key::Space);
-        run(800);
         shots.shoot(QStringLiteral("04-stopped.png"));
 
         // Space through every round; Escape closes the credits between prizes, Ctrl+O opens
         // the task again.
-        TSceneObject& scene = window.scene();
         while (strokes < 300) {
             if (scene.winnerWindowVisible()) {
                 if (scene.engine().allFinished())
@@ -180,10 +233,9 @@ int main(int argc, char** argv)
             } else {
                 press(XKeyboard::Key::Space);
             }
-            run(scene.state() == DrawState::Rolling ? 300 : 150);
         }
         say(QStringLiteral("%1 key strokes").arg(strokes));
-        run(3000);
+        run(3000);   // the credits scroll in for the picture
         shots.shoot(QStringLiteral("05-credits.png"));
         const bool recorded = reportRecords(module.prizes());
         shell.shutDown();

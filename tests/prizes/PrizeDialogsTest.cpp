@@ -1,0 +1,484 @@
+#include "../draw/DrawTestSupport.h"
+
+#include "access/UpDownEdit.h"
+#include "prizes/PrizeAdvancedEdit.h"
+#include "prizes/PrizeEdit.h"
+#include "prizes/PrizeFilterListEdit.h"
+#include "prizes/PrizePage.h"
+#include "prizes/PrizeSetup.h"
+#include "prizes/TempPrize.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// Runs `act` on the modal dialog once its exec() has started.
+void whenModal(std::function<void()> act)
+{
+    QTimer::singleShot(0, std::move(act));
+}
+
+QStringList columnTexts(QTreeWidget* view, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < view->topLevelItemCount(); ++i)
+        texts << view->topLevelItem(i)->text(column);
+    return texts;
+}
+
+class PrizeDialogsTest : public DrawFixture {
+protected:
+    std::unique_ptr<TfrmPrizeEdit> editor;
+
+    void SetUp() override
+    {
+        DrawFixture::SetUp();
+        editor = std::make_unique<TfrmPrizeEdit>(prompts, db(), settings, appFolders().prizeFolder());
+    }
+
+    PrizeTableTarget target() { return {prizes, *prizeStore, db(), shell.designationIndex, prompts}; }
+
+    // Fills the prize dialog's main fields.
+    void type(const QString& name, int total, int each)
+    {
+        editor->edName->setText(name);
+        editor->edTotal->setText(QString::number(total));
+        editor->edEachDraw->setText(QString::number(each));
+        editor->edPrizeName->setText(name + QStringLiteral("礼品"));
+    }
+
+    // Opens the advanced dialog from the prize dialog and runs `act` in it, then
+    // closes it with its button.
+    void inAdvanced(std::function<void(TfrmPrizeAdvancedEdit&)> act)
+    {
+        whenModal([this, act] {
+            act(editor->advancedDialog());
+            editor->advancedDialog().btOK->click();
+        });
+        editor->btAdvanced->click();
+    }
+
+    // Adds a prize through the page's "新增(&N)", running `fill` in the open dialog.
+    void addOnPage(TPrizePage& page, std::function<void()> fill)
+    {
+        whenModal([this, fill] {
+            fill();
+            editor->btOK->click();
+            if (editor->isVisible())
+                editor->reject();
+        });
+        page.btNew->click();
+    }
+};
+
+TEST_F(PrizeDialogsTest, RoundPlanFollowsTheFieldsAndLeavingTotalEmptiesTooLargePerRound)
+{
+    editor->setPrize(TPrize{});
+    type(QStringLiteral("一等奖"), 10, 3);
+    EXPECT_EQ(editor->lbExplain->text(), QStringLiteral("该奖项分成 4 次抽取，前 3 次每次抽取3个名额 ，最后一次抽取1个名额"));
+    editor->edTotal->setText(QStringLiteral("2"));
+    EXPECT_EQ(editor->lbExplain->text(), QStringLiteral("输入错误，每次抽取名额不能大于中奖名额"));
+    QFocusEvent leave(QEvent::FocusOut);
+    QApplication::sendEvent(editor->edTotal, &leave);
+    EXPECT_EQ(editor->edEachDraw->text(), QString());
+    EXPECT_EQ(editor->lbExplain->text(), QStringLiteral("请填写每次抽取名额(1-2)"));
+}
+
+TEST_F(PrizeDialogsTest, OkButtonRefusesWithTheBalloonOfTheFirstFailingCheck)
+{
+    editor->setOtherNames({QStringLiteral("一等奖")});
+    editor->setPrize(TPrize{});
+    const struct {
+        std::function<void()> change;
+        const char* call;
+    } cases[] = {
+        {[&] { type(QStringLiteral("一等奖"), 2, 1); }, "ShowTip0:奖项名称已存在，请改用其它名称！"},
+        {[&] { type(QStringLiteral("二等奖"), 0, 1); }, "ShowTip0:请填写中奖名额！"},
+        {[&] { type(QStringLiteral("二等奖"), 2, 1); editor->cbPicture->setEditText(QStringLiteral("../x.png")); },
+         "ShowTip2:图片文件\"../x.png\"不存在！"},
+    };
+    for (const auto& c : cases) {
+        prompts.calls.clear();
+        editor->cbPicture->setEditText(QString());
+        c.change();
+        editor->open();
+        editor->btOK->click();
+        EXPECT_TRUE(editor->isVisible()) << c.call;
+        EXPECT_EQ(prompts.calls, QStringList{QString::fromUtf8(c.call)});
+        editor->reject();
+    }
+    prompts.calls.clear();
+    type(QStringLiteral("二等奖"), 2, 1);
+    editor->cbPicture->setEditText(QString());
+    editor->open();
+    editor->btOK->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_TRUE(prompts.calls.isEmpty());
+}
+
+TEST_F(PrizeDialogsTest, FilterDialogKeysCommasAndTheCloseCheck)
+{
+    TfrmPrizeFilterListEdit& filter = editor->filterDialog();
+    filter.setFilter(1, QString());
+    filter.show();
+    QTest::keyClicks(filter.edFilterValue, QStringLiteral("1a,2;5"));
+    EXPECT_EQ(filter.value(), QStringLiteral("1,25"));
+    EXPECT_EQ(filter.Label4->text(), QStringLiteral("区号＝1,25"));
+    filter.cbFilterComp->setCurrentIndex(3);            // "＞" keeps no list
+    EXPECT_EQ(filter.value(), QString());
+    QTest::keyClicks(filter.edFilterValue, QStringLiteral("4,7"));
+    EXPECT_EQ(filter.value(), QStringLiteral("47"));
+
+    // A pasted value that would not parse keeps the dialog open.
+    filter.edFilterValue->setText(QStringLiteral("4 7"));
+    filter.btOK->click();
+    EXPECT_TRUE(filter.isVisible());
+    filter.edFilterValue->setText(QString());
+    filter.btOK->click();
+    EXPECT_TRUE(filter.isVisible());
+    EXPECT_EQ(filter.comparison(), 0);
+    filter.btOK->click();
+    EXPECT_FALSE(filter.isVisible());
+    EXPECT_EQ(prompts.calls, (QStringList{QStringLiteral("InfoBox:当前定义的筛选数值无效！"),
+                                          QStringLiteral("InfoBox:当前定义的筛选条件不完整！")}));
+}
+
+TEST_F(PrizeDialogsTest, AdvancedDialogAddsChecksAndImportsIntoTheNextRound)
+{
+    addUsers(12);
+    TPrize p;
+    p.Total = 6;
+    editor->setPrize(p);
+    type(QStringLiteral("二等奖"), 6, 3);
+    QTemporaryDir files;
+    const QString list = files.path() + QStringLiteral("/list.txt");
+    {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("P003\r\nP004\r\nP005\r\nP006\r\nNOPE\r\nP007\r\n");
+    }
+    prompts.yesNoAnswers = {true};
+    inAdvanced([&](TfrmPrizeAdvancedEdit& a) {
+        EXPECT_EQ(a.lbMessage->text(), QStringLiteral("指定在当前奖项第几轮抽奖时中奖，可填写(1-2)"));
+        EXPECT_EQ(a.ComboBox1->count(), 12);
+        a.ComboBox2->setEditText(QStringLiteral("p001"));
+        a.btAdd2Click();
+        a.ComboBox1->setEditText(QStringLiteral("P001"));     // already excluded
+        a.btAdd1Click();
+        a.ComboBox1->setEditText(QStringLiteral("A=1"));
+        a.btAdd1Click();
+        a.ComboBox1->setEditText(list);
+        a.btAdd1Click();
+        EXPECT_EQ(columnTexts(a.ListView1, 0),
+                  (QStringList{QStringLiteral("P003"), QStringLiteral("P004"), QStringLiteral("P005"), QStringLiteral("P006")}));
+        EXPECT_EQ(columnTexts(a.ListView1, 1),
+                  (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
+        EXPECT_EQ(a.ListView1->headerItem()->text(0), QStringLiteral("内定中奖者 （共4条记录）"));
+        // A rule beside designated winners blocks the close.
+        a.edZoneNo->setText(QStringLiteral("3"));
+        a.edNumber->setText(QStringLiteral("1"));
+        a.btAdd3Click();
+        a.btOKClick();
+        EXPECT_TRUE(a.isVisible());
+        a.ListView3->setCurrentItem(a.ListView3->topLevelItem(0));
+        prompts.yesNoAnswers = {true};
+        a.btDelete3->click();
+    });
+    EXPECT_EQ(prompts.calls,
+              (QStringList{QStringLiteral("ShowTip1:排除名单中已存在“P001”，不能重复设置！"),
+                           QStringLiteral("ShowTip1:\"A=1\"含有\"=\"，不能加入名单！"),
+                           QStringLiteral("AskYesNo:\"第1批次\" 内定名额已满！是否自动分配到下一批次？"),
+                           QStringLiteral("ShowTip1:\"NOPE\"不在抽奖名单中！"),
+                           QStringLiteral("InfoBox:如果设置了\"内定名单\"，不能同时设置\"分配中奖名额\"！"),
+                           QStringLiteral("AskYesNo:确定删除当前记录？")}));
+    const TPrize out = editor->prize();
+    EXPECT_EQ(out.DefaultList, (QStringList{QStringLiteral("P003=1"), QStringLiteral("P004=1"),
+                                            QStringLiteral("P005=1"), QStringLiteral("P006=2")}));
+    EXPECT_EQ(out.ExcludeList, QStringList{QStringLiteral("P001=0")});
+    EXPECT_TRUE(out.DistributeList.isEmpty());
+}
+
+TEST_F(PrizeDialogsTest, SingleRoundPrizeIsFullAndUnreadableRulesAreNamed)
+{
+    addUsers(5);
+    TPrize p;
+    p.Total = 2;
+    p.EachDraw = 2;
+    p.DefaultList = {QStringLiteral("P001=1"), QStringLiteral("P002=1")};
+    p.DistributeList = {QStringLiteral("00000003")};
+    editor->setPrize(p);
+    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("InfoBox:分配规则\"00000003\"无法识别，已删除！")});
+    prompts.calls.clear();
+    editor->edName->setText(QStringLiteral("特等奖"));
+    inAdvanced([&](TfrmPrizeAdvancedEdit& a) {
+        a.ComboBox1->setEditText(QStringLiteral("P003"));
+        a.btAdd1Click();
+        a.ComboBox1->setEditText(QString());
+    });
+    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("InfoBox:当前奖项内定名额已满！")});
+}
+
+TEST_F(PrizeDialogsTest, PageDragsRowsBothWaysWithTheMouse)
+{
+    for (const char* name : {"A", "B", "C", "D"})
+        addPrize(QString::fromUtf8(name), 1, 1);
+    TPrizePage page(prompts, *editor);
+    page.resize(700, 400);
+    page.show();
+    page.fill(prizes);
+    const auto drag = [&](int s, int t) {
+        QWidget* viewport = page.ListView1->viewport();
+        const QPoint from = page.ListView1->visualItemRect(page.ListView1->topLevelItem(s)).center();
+        const QPoint to = page.ListView1->visualItemRect(page.ListView1->topLevelItem(t)).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    };
+    const auto names = [&] { return columnTexts(page.ListView1, 0).join(QString()); };
+    drag(3, 0);
+    EXPECT_EQ(names(), QStringLiteral("DABC"));
+    EXPECT_EQ(page.selectedRow(), 0);
+    EXPECT_FALSE(page.btUp->isEnabled());
+    drag(0, 2);
+    EXPECT_EQ(names(), QStringLiteral("ABDC"));
+    EXPECT_EQ(page.selectedRow(), 2);
+    drag(1, 1);
+    EXPECT_EQ(names(), QStringLiteral("ABDC"));
+    page.selectRow(2);
+    page.btDown->click();
+    EXPECT_EQ(names(), QStringLiteral("ABCD"));
+    EXPECT_EQ(page.selectedRow(), 3);
+    EXPECT_FALSE(page.btDown->isEnabled());
+    // Each row still knows where its prize stood.
+    EXPECT_EQ(page.rows()[3].origin, 3);
+    EXPECT_EQ(page.rows()[2].origin, 2);
+}
+
+TEST_F(PrizeDialogsTest, PicturesAreCopiedRenamedAndDeletedFromTheDialog)
+{
+    const QString folder = appFolders().prizeFolder();
+    const QString outside = dir.path() + QStringLiteral("/tv.png");
+    QImage(8, 8, QImage::Format_RGB32).save(outside);
+    editor->setPrize(TPrize{});
+    editor->choosePicture = [&] { return outside; };
+    editor->BitBtn1Click();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("tv.png")));
+    EXPECT_EQ(editor->cbPicture->currentText(), QStringLiteral("tv.png"));
+    EXPECT_NE(editor->cbPicture->findText(QStringLiteral("tv.png")), -1);
+    EXPECT_FALSE(editor->preview->pixmap().isNull());
+
+    prompts.inputAnswers = {QStringLiteral("../tv.png"), QStringLiteral("电视.png")};
+    editor->renamePictureClick();                       // a path is refused
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("tv.png")));
+    editor->renamePictureClick();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("电视.png")));
+    EXPECT_EQ(editor->cbPicture->currentText(), QStringLiteral("电视.png"));
+
+    prompts.yesNoAnswers = {false, true};
+    editor->deletePictureClick();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("电视.png")));
+    editor->deletePictureClick();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("电视.png")));
+    EXPECT_EQ(editor->cbPicture->currentText(), QString());
+    EXPECT_EQ(editor->cbPicture->findText(QStringLiteral("电视.png")), -1);
+    EXPECT_EQ(prompts.calls, (QStringList{QStringLiteral("InputText:更改文件名|将图片文件修改为："),
+                                          QStringLiteral("InfoBox:文件名\"../tv.png\"无效！"),
+                                          QStringLiteral("InputText:更改文件名|将图片文件修改为："),
+                                          QStringLiteral("AskYesNo:确定删除当前图片文件？"),
+                                          QStringLiteral("AskYesNo:确定删除当前图片文件？")}));
+    EXPECT_TRUE(QFile::exists(outside));
+}
+
+TEST_F(PrizeDialogsTest, PageEditsKeepOwnNameDeleteAndClearAskFirst)
+{
+    addUsers(3);
+    addPrize(QStringLiteral("一等奖"), 1, 1);
+    addPrize(QStringLiteral("二等奖"), 2, 1);
+    savePrizeFile();
+    TfrmPrizeSetup setup(target(), *editor, {});
+    setup.prepare();
+    TPrizePage& page = setup.page();
+    EXPECT_EQ(page.selectedRow(), 0);
+
+    // Its own name is kept in edit mode; another row's name is refused.
+    page.selectRow(1);
+    whenModal([this] {
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("编辑奖项"));
+        editor->edName->setText(QStringLiteral("一等奖"));
+        editor->btOK->click();
+        editor->edName->setText(QStringLiteral("二等奖"));
+        editor->edPrizeName->setText(QStringLiteral("相机"));
+        editor->btOK->click();
+    });
+    page.btEdit->click();
+    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("ShowTip0:奖项名称已存在，请改用其它名称！")});
+    EXPECT_EQ(page.rows()[1].prize.PrizeName, QStringLiteral("相机"));
+    EXPECT_TRUE(setup.btApply->isEnabled());
+
+    // Two prizes designating one participant cannot be applied; the window stays.
+    TPrize first = page.rows()[0].prize;
+    first.DefaultList = {QStringLiteral("N001=1")};
+    page.selectRow(0);
+    whenModal([this, first] {
+        editor->setPrize(first);
+        editor->btOK->click();
+    });
+    page.btEdit->click();
+    page.selectRow(1);
+    TPrize second = page.rows()[1].prize;
+    second.DefaultList = {QStringLiteral("n001=1")};
+    whenModal([this, second] {
+        editor->setPrize(second);
+        editor->btOK->click();
+    });
+    page.btEdit->click();
+    prompts.calls.clear();
+    setup.open();
+    setup.btOK->click();
+    EXPECT_TRUE(setup.isVisible());
+    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("InfoBox:内定中奖者\"n001\"重复定义，请核对！")});
+    EXPECT_TRUE(prizes[1].DefaultList.isEmpty());
+
+    prompts.calls.clear();
+    prompts.yesNoAnswers = {false, true, true};
+    page.btDelete->click();
+    EXPECT_EQ(page.rows().size(), 2);
+    page.btDelete->click();
+    EXPECT_EQ(page.rows().size(), 1);
+    setup.btApply->click();
+    EXPECT_EQ(prizesOnDisk().size(), 1);
+    EXPECT_EQ(prizesOnDisk()[0].DefaultList, QStringList{QStringLiteral("N001=1")});
+    page.btClear->click();
+    EXPECT_TRUE(page.rows().isEmpty());
+    EXPECT_FALSE(page.btEdit->isEnabled());
+    setup.reject();
+    EXPECT_EQ(prizes.size(), 1);                          // cancelled: the table stays
+    EXPECT_EQ(prompts.calls, (QStringList{QStringLiteral("AskYesNo:确定删除奖项 \"二等奖\"？"),
+                                          QStringLiteral("AskYesNo:确定删除奖项 \"二等奖\"？"),
+                                          QStringLiteral("AskYesNo:确定清空所有奖项？")}));
+}
+
+// Three prizes defined through the windows, then drawn by the engine over the same
+// database: the designated winner, the exclusions and the zone quota hold.
+TEST_F(PrizeDialogsTest, TaskDefinedInTheDialogsIsDrawnByItsRules)
+{
+    addUsers(20, 1, 1, QStringLiteral("A"));           // zone 1
+    addUsers(20, 1, 2, QStringLiteral("B"));           // zone 2
+    TfrmPrizeSetup setup(target(), *editor, {});
+    setup.prepare();
+    TPrizePage& page = setup.page();
+
+    addOnPage(page, [&] {
+        type(QStringLiteral("一等奖"), 1, 1);
+        inAdvanced([&](TfrmPrizeAdvancedEdit& a) {
+            a.ComboBox1->setEditText(QStringLiteral("b007"));
+            a.btAdd1Click();
+        });
+    });
+    addOnPage(page, [&] {
+        type(QStringLiteral("二等奖"), 4, 2);
+        inAdvanced([&](TfrmPrizeAdvancedEdit& a) {
+            a.edZoneNo->setText(QStringLiteral("2"));
+            a.edNumber->setText(QStringLiteral("2"));
+            a.edBatch->setText(QStringLiteral("1"));
+            a.btAdd3Click();
+            a.edZoneNo->setText(QStringLiteral("1"));
+            a.edNumber->setText(QStringLiteral("1"));
+            a.edBatch->setText(QStringLiteral("2"));
+            a.btAdd3Click();
+        });
+    });
+    addOnPage(page, [&] {
+        type(QStringLiteral("三等奖"), 18, 18);
+        whenModal([this] {
+            editor->filterDialog().cbFilterComp->setCurrentIndex(1);
+            editor->filterDialog().edFilterValue->setText(QStringLiteral("1"));
+            editor->filterDialog().btOK->click();
+        });
+        editor->BitBtn2->click();
+        EXPECT_EQ(editor->lbFilterExplain->text(), QStringLiteral("区号＝1"));
+        inAdvanced([&](TfrmPrizeAdvancedEdit& a) {
+            EXPECT_EQ(a.ComboBox2->count(), 20);         // zone 1 only
+            a.ComboBox2->setEditText(QStringLiteral("A001"));
+            a.btAdd2Click();
+            a.ComboBox2->setEditText(QStringLiteral("A002"));
+            a.btAdd2Click();
+        });
+    });
+    EXPECT_EQ(prompts.calls, QStringList{}) << prompts.calls.join('|').toStdString();
+    ASSERT_EQ(columnTexts(page.ListView1, 0),
+              (QStringList{QStringLiteral("一等奖"), QStringLiteral("二等奖"), QStringLiteral("三等奖")}));
+    setup.btOK->click();
+    ASSERT_EQ(prizes.size(), 3);
+
+    const TPrizeTable onDisk = prizesOnDisk();
+    ASSERT_EQ(onDisk.size(), 3);
+    EXPECT_EQ(onDisk[0].DefaultList, QStringList{QStringLiteral("B007=1")});
+    EXPECT_EQ(onDisk[1].DistributeList,
+              (QStringList{QStringLiteral("0000000200020001"), QStringLiteral("0000000100010002")}));
+    EXPECT_EQ(onDisk[2].ExcludeList, (QStringList{QStringLiteral("A001=0"), QStringLiteral("A002=0")}));
+    EXPECT_EQ(onDisk[2].FilterComp, 1);
+    EXPECT_EQ(shell.designationIndex, QStringList{QStringLiteral("B007=1")});
+
+    settings.LotteryOrder = 1;
+    ASSERT_TRUE(engine().openTask());
+    ASSERT_EQ(engine().prizeIndex(), 0);
+    drawRound();
+    EXPECT_EQ(winnerNumbers(0, 0), QStringList{QStringLiteral("B007")});
+
+    engine().resetToReady();
+    engine().selectPrize(1);
+    drawRound();
+    ASSERT_EQ(engine().state(), DrawState::RoundDone);
+    engine().press();
+    drawRound();
+    const QStringList second = winnerNumbers(0, 1);
+    ASSERT_EQ(second.size(), 4);
+    EXPECT_TRUE(second[0].startsWith('B') && second[1].startsWith('B')) << second.join(' ').toStdString();
+    EXPECT_TRUE(second[2].startsWith('A') || second[3].startsWith('A')) << second.join(' ').toStdString();
+
+    engine().resetToReady();
+    engine().selectPrize(2);
+    drawRound();
+    const QStringList third = winnerNumbers(0, 2);
+    EXPECT_EQ(third.size(), 18 - (second.filter(QStringLiteral("A")).size()));
+    for (const QString& n : third) {
+        EXPECT_TRUE(n.startsWith('A')) << n.toStdString();
+        EXPECT_NE(n, QStringLiteral("A001"));
+        EXPECT_NE(n, QStringLiteral("A002"));
+    }
+}
+
+TEST_F(PrizeDialogsTest, TemporaryPrizeIsAppendedAndHandedToTheDraw)
+{
+    addUsers(5);
+    addPrize(QStringLiteral("一等奖"), 1, 1);
+    savePrizeFile();
+    int drawn = -1;
+    whenModal([this] {
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("增加临时奖项"));
+        EXPECT_FALSE(editor->btAdvanced->isVisibleTo(editor.get()));
+        EXPECT_EQ(editor->cbPicture->currentText(), QStringLiteral("[默认图片].png"));
+        type(QStringLiteral("一等奖"), 2, 1);
+        editor->cbPicture->setEditText(QString());
+        editor->btOK->click();                           // the name is taken
+        editor->edName->setText(QStringLiteral("加奖"));
+        editor->btOK->click();
+    });
+    ASSERT_TRUE(addTemporaryPrize(*editor, target(), [&](int index) { drawn = index; }));
+    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("ShowTip0:奖项名称已存在，请改用其它名称！")});
+    EXPECT_EQ(drawn, 1);
+    ASSERT_EQ(prizesOnDisk().size(), 2);
+    EXPECT_EQ(prizesOnDisk()[1].Name, QStringLiteral("加奖"));
+    EXPECT_EQ(prizesOnDisk()[1].Total, 2);
+}
+
+} // namespace
