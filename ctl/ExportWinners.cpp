@@ -1,5 +1,3 @@
-#ifdef SORTIVO_HAVE_WINNERS
-
 #include "ctl/Ctl.h"
 
 #include "core/TaskStores.h"
@@ -41,5 +39,3 @@ int ctlExportWinners(CtlRun& run)
             << QFileInfo(file).absoluteFilePath() << '\n';
     return 0;
 }
-
-#endif

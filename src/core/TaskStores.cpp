@@ -74,6 +74,27 @@ std::vector<DrawnCountCorrection> TaskStores::reconcileDrawnCounts()
     return corrections;
 }
 
+void TaskStores::reload()
+{
+    const QString key = cipherKeyText(m_folders);
+    const QString keySource = cipherKeySource(m_folders);
+    TIniFileEx sortivo(m_folders.sortivoIniFile(), key, keySource);
+    TIniFileEx config(m_folders.configFile(), key, keySource);
+    TIniFileEx prizeStore(m_folders.prizesFile(), key, keySource);
+    TPrizeTable prizes;
+    QStringList designationIndex;
+    loadPrizes(prizeStore, prizes, designationIndex);
+    TSettings loaded = settings();
+    loadSettings(loaded, config, sortivo);
+    // Everything read: only now is anything replaced.
+    *m_sortivo = std::move(sortivo);
+    *m_config = std::move(config);
+    *m_prizes = std::move(prizeStore);
+    settings() = std::move(loaded);
+    m_prizeTable = std::move(prizes);
+    shellState().designationIndex = std::move(designationIndex);
+}
+
 TaskStores::~TaskStores()
 {
     drawDatabase().close();

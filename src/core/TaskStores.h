@@ -41,6 +41,11 @@ public:
     // history lines). Returns the corrections. Throws DbError, IniError or FileError.
     std::vector<DrawnCountCorrection> reconcileDrawnCounts();
 
+    // Reads the settings files and "prizes.cfg" again into the same store objects,
+    // settings record and prize table (the draw context keeps references to them),
+    // after a task package replaced the files. Throws IniError; nothing changes then.
+    void reload();
+
     // The key text of the settings cipher: the first line of "sortivo.key" in the
     // application folder when that file exists, else the installation default.
     static QString cipherKeyText(const AppFolders& folders);

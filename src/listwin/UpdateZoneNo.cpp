@@ -31,16 +31,6 @@ QGroupBox* explanation(QWidget* parent)
 
 } // namespace
 
-TfrmShowZoneNoExplain::TfrmShowZoneNoExplain(QWidget* parent) : QDialog(parent)
-{
-    setWindowTitle(QStringLiteral("区号使用说明"));
-    auto* ok = makeDialogButton(QStringLiteral("确定(&O)"), this);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(explanation(this));
-    layout->addWidget(ok, 0, Qt::AlignRight);
-}
-
 TfrmUpdateZoneNo::TfrmUpdateZoneNo(Database& db, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_db(db), m_prompts(prompts)
 {
@@ -56,7 +46,6 @@ TfrmUpdateZoneNo::TfrmUpdateZoneNo(Database& db, Prompts& prompts, QWidget* pare
     edJSH = number(1, 1, 1);
     edQH = number(0, ZoneNumbers::kMaxZone, 1);
     CheckBox1 = new QCheckBox(QStringLiteral("清除区号"), this);
-    btExplain = new QPushButton(QStringLiteral("区号使用说明..."), this);
     BitBtn1 = makeDialogButton(QStringLiteral("确定(&O)"), this);
     BitBtn2 = makeDialogButton(QStringLiteral("取消(&C)"), this);
     BitBtn1->setDefault(true);
@@ -71,7 +60,6 @@ TfrmUpdateZoneNo::TfrmUpdateZoneNo(Database& db, Prompts& prompts, QWidget* pare
     grid->addWidget(edQH, 2, 1);
     grid->addWidget(CheckBox1, 2, 2);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btExplain);
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
@@ -81,7 +69,6 @@ TfrmUpdateZoneNo::TfrmUpdateZoneNo(Database& db, Prompts& prompts, QWidget* pare
     layout->addLayout(buttons);
 
     connect(CheckBox1, &QCheckBox::toggled, edQH, [this](bool on) { edQH->setEnabled(!on); });
-    connect(btExplain, &QPushButton::clicked, this, [this] { TfrmShowZoneNoExplain(this).exec(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmUpdateZoneNo::btOKClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }

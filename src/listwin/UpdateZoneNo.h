@@ -8,13 +8,6 @@ class QCheckBox;
 class QPushButton;
 class TUpDownEdit;
 
-// "区号使用说明": how zone numbers and prize filters work together.
-class TfrmShowZoneNoExplain final : public QDialog {
-    Q_OBJECT
-public:
-    explicit TfrmShowZoneNoExplain(QWidget* parent = nullptr);
-};
-
 // "批量设置区号": sets or clears the zone of a range of rows of the current list.
 class TfrmUpdateZoneNo final : public QDialog {
     Q_OBJECT
@@ -31,7 +24,6 @@ public:
     TUpDownEdit* edJSH = nullptr;
     TUpDownEdit* edQH = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    QPushButton* btExplain = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
 

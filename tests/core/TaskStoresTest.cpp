@@ -194,3 +194,41 @@ TEST_F(TaskStoresTest, OpeningCorrectsDrawnCountsFromTheWinnersAndLogsIt)
 }
 
 } // namespace
+
+namespace {
+
+// After files were replaced under an open task, reload reads them into the same
+// objects; a file that does not decipher leaves everything in memory as it was.
+TEST_F(TaskStoresTest, ReloadReadsReplacedFilesIntoTheSameObjectsOrChangesNothing)
+{
+    writeTask();
+    settings() = TSettings();
+    TaskStores stores(folders);
+    const TPrizeTable& prizes = stores.prizes();
+    const TIniFileEx& prizeStore = stores.prizeStore();
+    ASSERT_EQ(prizes.size(), 2u);
+
+    // Another prize file arrives; the subtitle in memory differs from the file's.
+    {
+        TIniFileEx other(folders.prizesFile());
+        TPrize only;
+        only.Name = QStringLiteral("特等奖");
+        only.Total = 1;
+        savePrizes(other, {only});
+    }
+    settings().SubTitle = QStringLiteral("改过");
+    const QByteArray config = readBytes(folders.configFile());
+    writeBytes(folders.configFile(), "not hexadecimal at all");
+    EXPECT_THROW(stores.reload(), IniError);
+    EXPECT_EQ(prizes.size(), 2u);
+    EXPECT_EQ(settings().SubTitle, QStringLiteral("改过"));
+
+    writeBytes(folders.configFile(), config);
+    stores.reload();
+    ASSERT_EQ(prizes.size(), 1u);
+    EXPECT_EQ(prizes[0].Name, QStringLiteral("特等奖"));
+    EXPECT_TRUE(prizeStore.sectionExists(QStringLiteral("特等奖")));
+    EXPECT_EQ(settings().SubTitle, QStringLiteral("年会抽奖"));
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include "core/IniFilesEx.h"
 #include "core/PrizeFile.h"
+#include "db/DrawDatabase.h"
+#include "db/Statement.h"
 
 #include <QTemporaryDir>
 
@@ -36,6 +38,19 @@ TEST(CtlPrizes, PrintsEveryPrizeInDrawOrderWithItsList)
                              prize("三等奖", "", 5, 0, 0, 7)};
     TIniFileEx store(app.path() + QStringLiteral("/prizes.cfg"));
     savePrizes(store, prizes);
+    // The drawn count is the database's: the second prize's four winners are recorded.
+    DrawDatabase db;
+    db.open(app.path() + QStringLiteral("/Data/Sortidata.db"));
+    {
+        Statement winner = db.connection().prepare(
+            QStringLiteral("INSERT INTO Winners (PrizeID, Prize, Number, BatchNo) VALUES (1, '二等奖', :n, 1)"));
+        for (int i = 0; i < 4; ++i) {
+            winner.bind(":n", QStringLiteral("W%1").arg(i));
+            winner.run();
+            winner.reset();
+        }
+    }
+    db.close();
 
     int status = -1;
     EXPECT_EQ(run({QStringLiteral("prizes")}, app.path(), &status),

@@ -94,7 +94,6 @@ TEST(ShortcutApplications, DocumentsAreOpenedByTheirAbsolutePath)
 
 } // namespace
 
-#ifdef SORTIVO_HAS_PLAYER
 #include "mainwin/VirtualKeys.h"
 #include "player/ShortcutApplicList.h"
 
@@ -119,4 +118,3 @@ TEST(ShortcutApplications, EditorsShortcutNamesAreTheKeyTexts)
 }
 
 } // namespace
-#endif
