@@ -1,8 +1,29 @@
 #include "graphics/PhotoCache.h"
 
 #include <QImageReader>
+#include <QList>
 
-PhotoCache::PhotoCache(qsizetype budgetBytes) : m_budget(budgetBytes) {}
+namespace {
+
+// Every live cache, so that a changed photo can be forgotten wherever it is kept (all on
+// the user-interface thread).
+QList<PhotoCache*>& liveCaches()
+{
+    static QList<PhotoCache*> caches;
+    return caches;
+}
+
+} // namespace
+
+PhotoCache::PhotoCache(qsizetype budgetBytes) : m_budget(budgetBytes)
+{
+    liveCaches().append(this);
+}
+
+PhotoCache::~PhotoCache()
+{
+    liveCaches().removeOne(this);
+}
 
 QSize PhotoCache::PictureSize(const QString& file)
 {
@@ -68,4 +89,24 @@ void PhotoCache::Clear()
     m_images.clear();
     m_order.clear();
     m_bytes = 0;
+}
+
+void PhotoCache::Forget(const QString& file)
+{
+    m_sizes.remove(file);
+    for (auto it = m_order.begin(); it != m_order.end();) {
+        if (it->file == file) {
+            m_bytes -= m_images.value(*it).sizeInBytes();
+            m_images.remove(*it);
+            it = m_order.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void PhotoCache::ForgetEverywhere(const QString& file)
+{
+    for (PhotoCache* cache : liveCaches())
+        cache->Forget(file);
 }

@@ -12,6 +12,9 @@
 class PhotoCache {
 public:
     explicit PhotoCache(qsizetype budgetBytes = 192LL * 1024 * 1024);
+    ~PhotoCache();
+    PhotoCache(const PhotoCache&) = delete;
+    PhotoCache& operator=(const PhotoCache&) = delete;
 
     // The stored size of the picture, read from its header once; invalid when the file
     // is missing or is not a picture.
@@ -22,6 +25,10 @@ public:
     QImage Scaled(const QString& file, const QSize& size, bool smooth);
 
     void Clear();
+    // Drops everything kept of one file (its size and every scaled copy).
+    void Forget(const QString& file);
+    // Forget(file) in every cache of the process: a photo was replaced or removed.
+    static void ForgetEverywhere(const QString& file);
 
 private:
     struct Key {

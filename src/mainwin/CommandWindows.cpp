@@ -21,6 +21,13 @@
 #include "scene/GLSceneObject.h"
 #include "winners/WinnerCommands.h"
 
+#ifdef SORTIVO_HAS_LISTWIN
+#include "db/DrawDatabase.h"
+#include "graphics/PhotoCache.h"
+#include "listwin/ListDataEdit.h"
+#include "listwin/ListWindowDialogs.h"
+#endif
+
 #include <QDateTime>
 #include <QObject>
 
@@ -40,6 +47,35 @@ struct CommandWindows::Windows {
         const std::optional<PasswordMode> mode = passwordModeFor(occasion, draw.settings);
         return !mode || main.accessGate().askPassword(*mode);
     }
+
+#ifdef SORTIVO_HAS_LISTWIN
+    // The participant list manager: after the system password when the settings ask for
+    // it, with the roll paused around it; what it changed reaches the draw afterwards.
+    std::unique_ptr<WidgetListWindowDialogs> listDialogs{};
+    std::unique_ptr<TfrmListDataEdit> listDataEdit{};
+
+    void openListManager()
+    {
+        if (!passwordGiven(PasswordOccasion::UserList))
+            return;
+        if (!listDataEdit) {
+            listDialogs = std::make_unique<WidgetListWindowDialogs>(draw.prompts);
+            ListWindowContext context{drawDatabase(), draw.settings, draw.prizes, draw.prizeStore,
+                                      draw.shell.designationIndex, draw.folders, draw.prompts,
+                                      *listDialogs, [this] { main.scene().applyAppearance(true); }};
+            listDataEdit = std::make_unique<TfrmListDataEdit>(context, &main);
+        }
+        TSceneObject& scene = main.scene();
+        scene.pauseRoll();
+        listDataEdit->exec();
+        if (listDataEdit->listsChanged()) {
+            for (const QString& photo : listDataEdit->changedPhotos())
+                PhotoCache::ForgetEverywhere(photo);
+            scene.afterListChanges();
+        }
+        scene.resumeRoll();
+    }
+#endif
 
     // The winner list manager, undo, invalidation, added draw and restart, and the
     // automatic export after a round.
@@ -167,6 +203,9 @@ CommandWindows::CommandWindows(TfrmMain& main, TfrmPublic& module, const DrawCon
     d->connectPrizes();
     d->connectPlayer();
     d->connectPrinting();
+#ifdef SORTIVO_HAS_LISTWIN
+    main.setCommandWindow(MainCommand::UserListEdit, [this] { d->openListManager(); });
+#endif
 }
 
 CommandWindows::~CommandWindows() = default;
