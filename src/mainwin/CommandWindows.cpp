@@ -21,12 +21,10 @@
 #include "scene/GLSceneObject.h"
 #include "winners/WinnerCommands.h"
 
-#ifdef SORTIVO_HAS_LISTWIN
 #include "db/DrawDatabase.h"
 #include "graphics/PhotoCache.h"
 #include "listwin/ListDataEdit.h"
 #include "listwin/ListWindowDialogs.h"
-#endif
 
 #include <QDateTime>
 #include <QObject>
@@ -48,7 +46,6 @@ struct CommandWindows::Windows {
         return !mode || main.accessGate().askPassword(*mode);
     }
 
-#ifdef SORTIVO_HAS_LISTWIN
     // The participant list manager: after the system password when the settings ask for
     // it, with the roll paused around it; what it changed reaches the draw afterwards.
     std::unique_ptr<WidgetListWindowDialogs> listDialogs{};
@@ -75,7 +72,6 @@ struct CommandWindows::Windows {
         }
         scene.resumeRoll();
     }
-#endif
 
     // The winner list manager, undo, invalidation, added draw and restart, and the
     // automatic export after a round.
@@ -203,9 +199,7 @@ CommandWindows::CommandWindows(TfrmMain& main, TfrmPublic& module, const DrawCon
     d->connectPrizes();
     d->connectPlayer();
     d->connectPrinting();
-#ifdef SORTIVO_HAS_LISTWIN
     main.setCommandWindow(MainCommand::UserListEdit, [this] { d->openListManager(); });
-#endif
 }
 
 CommandWindows::~CommandWindows() = default;
