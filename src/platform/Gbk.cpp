@@ -95,6 +95,21 @@ int byteLength(const QString& text)
     return int(encode(text).size());
 }
 
+bool isPlainGbk(const QByteArray& encoded)
+{
+    // A lead byte followed by a digit starts a four-byte sequence; GBK's second bytes
+    // are 0x40 and above.
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        const uchar c = uchar(encoded[i]);
+        if (c < 0x81 || c == 0xFF)
+            continue;
+        if (i + 1 < encoded.size() && uchar(encoded[i + 1]) >= 0x30 && uchar(encoded[i + 1]) <= 0x39)
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 bool isValidUtf8(const QByteArray& bytes)
 {
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());

@@ -14,6 +14,9 @@ QByteArray encode(const QString& text);
 // sequence that is neither becomes U+FFFD.
 QString decode(const QByteArray& bytes);
 int byteLength(const QString& text);
+// True when the bytes hold no GB18030 four-byte sequence: every character is one that
+// GBK itself has, so an older GBK reader gets the text back.
+bool isPlainGbk(const QByteArray& encoded);
 
 // Imports accept UTF-8 too: a UTF-8 byte-order mark or valid UTF-8 means UTF-8,
 // anything else is GBK.

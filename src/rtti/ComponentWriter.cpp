@@ -148,8 +148,9 @@ private:
 
     void text(const QString& s)
     {
+        // Templates are read by GBK readers too: anything GBK lacks goes as a wide string.
         const QByteArray gbk = Gbk::encode(s);
-        if (Gbk::decode(gbk) == s) {
+        if (Gbk::isPlainGbk(gbk) && Gbk::decode(gbk) == s) {
             if (gbk.size() <= 255) {
                 byte(vaString);
                 shortString(gbk);

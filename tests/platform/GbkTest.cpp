@@ -46,20 +46,23 @@ TEST(Gbk, CharactersOutsideGbkSurviveAndGbkBytesStayTheSame)
     struct Case {
         QString text;
         QByteArray hex;
+        bool plainGbk;
     };
     const Case cases[] = {
-        {QStringLiteral("a\U0001F600b"), "619439FC3662"},          // emoji, 4 bytes in GB18030
-        {QStringLiteral("\U00020000"), "95328236"},                // CJK extension B
-        {QStringLiteral("é"), "A8A6"},                               // in GBK already
-        {QStringLiteral("默认名单·—"), "C4ACC8CFC3FBB5A5A1A4A1AA"},  // GBK bytes as they were
-        {QStringLiteral("价€5"), "BCDB8035"},                        // the Windows GBK euro byte
-        {QStringLiteral("€\U0001F600€"), "809439FC3680"},
+        {QStringLiteral("a\U0001F600b"), "619439FC3662", false},          // emoji, 4 bytes in GB18030
+        {QStringLiteral("\U00020000"), "95328236", false},                // CJK extension B
+        {QStringLiteral("é"), "A8A6", true},                               // in GBK already
+        {QStringLiteral("默认名单·—"), "C4ACC8CFC3FBB5A5A1A4A1AA", true},  // GBK bytes as they were
+        {QStringLiteral("价€5"), "BCDB8035", true},                        // the Windows GBK euro byte
+        {QStringLiteral("€\U0001F600€"), "809439FC3680", false},
+        {QStringLiteral("ก9"), "8132CE3939", false},                      // Thai, then a digit
     };
     for (const Case& c : cases) {
         const QByteArray bytes = Gbk::encode(c.text);
         EXPECT_EQ(bytes.toHex().toUpper(), c.hex) << c.text.toStdString();
         EXPECT_EQ(Gbk::decode(bytes), c.text) << c.text.toStdString();
         EXPECT_EQ(Gbk::byteLength(c.text), c.hex.size() / 2) << c.text.toStdString();
+        EXPECT_EQ(Gbk::isPlainGbk(bytes), c.plainGbk) << c.text.toStdString();
     }
     // GB18030's own spelling of the euro sign reads too.
     EXPECT_EQ(Gbk::decode(QByteArray::fromHex("A2E3")), QStringLiteral("€"));
