@@ -6,7 +6,9 @@
 #include "db/DbError.h"
 #include "platform/Gbk.h"
 #include "platform/Prompts.h"
+#include "listwin/XLSImportSetup.h"
 #include "prizes/ShowZoneNoExplain.h"
+#include "prizes/WorkbookNumbers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,6 +73,12 @@ TfrmPrizeAdvancedEdit::TfrmPrizeAdvancedEdit(Prompts& prompts, Database& db, TSe
         return QFileDialog::getOpenFileName(this, QStringLiteral("导入数据"), QString(),
                                             QStringLiteral("Excel文件/文本文件 (*.xls *.xlsx *.txt);;"
                                                            "Excel文件 (*.xls *.xlsx);;文本文件 (*.txt)"));
+    };
+    readWorkbookNumbers = [this](const QString& path) -> std::optional<QStringList> {
+        TfrmXLSImportSetup setup(m_prompts, this);
+        if (!setup.open(path) || setup.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return workbookNumbers(setup);
     };
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
@@ -435,7 +443,15 @@ bool TfrmPrizeAdvancedEdit::addExcluded(const QString& typed)
 void TfrmPrizeAdvancedEdit::importFile(const QString& path, QComboBox* field, bool designated)
 {
     if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
-        m_prompts.InfoBox(QStringLiteral("目前只能导入文本文件(*.txt)！"));
+        const std::optional<QStringList> numbers = readWorkbookNumbers(path);
+        if (!numbers)
+            return;
+        for (const QString& number : *numbers)
+            if (!(designated ? addDesignated(number.trimmed(), true) : addExcluded(number.trimmed())))
+                break;
+        // The field keeps the path when the sheet gave no rows.
+        if (!numbers->isEmpty())
+            field->setEditText(QString());
         return;
     }
     QFile file(path);

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class Database;
 class Prompts;
@@ -38,6 +39,9 @@ public:
 
     // How "选择导入文件" asks for a file (a test answers it); empty: cancelled.
     std::function<QString()> chooseImportFile;
+    // The numbers of a workbook or database file, through the list import's setup dialog;
+    // none when the dialog was cancelled or the file could not be read (a test answers it).
+    std::function<std::optional<QStringList>(const QString& path)> readWorkbookNumbers;
 
     QTabWidget* PageControl1 = nullptr;
     // Designated winners.

@@ -1,18 +1,23 @@
 #include "../draw/DrawTestSupport.h"
 
 #include "access/UpDownEdit.h"
+#include "lists/ExportTable.h"
+#include "listwin/XLSImportSetup.h"
 #include "prizes/PrizeAdvancedEdit.h"
 #include "prizes/PrizeEdit.h"
 #include "prizes/PrizeFilterListEdit.h"
 #include "prizes/PrizePage.h"
 #include "prizes/PrizeSetup.h"
 #include "prizes/TempPrize.h"
+#include "prizes/WorkbookNumbers.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -204,6 +209,65 @@ TEST_F(PrizeDialogsTest, AdvancedDialogAddsChecksAndImportsIntoTheNextRound)
                                             QStringLiteral("P005=1"), QStringLiteral("P006=2")}));
     EXPECT_EQ(out.ExcludeList, QStringList{QStringLiteral("P001=0")});
     EXPECT_TRUE(out.DistributeList.isEmpty());
+}
+
+// A few rows with a title row, for a workbook written by the program's own export.
+class RowsSource final : public TableSource {
+public:
+    explicit RowsSource(QList<QVariantList> rows) : m_rows(std::move(rows)) {}
+    QStringList headers() const override { return {QStringLiteral("号码"), QStringLiteral("备注")}; }
+    bool next(QVariantList& row) override
+    {
+        if (m_next >= m_rows.size())
+            return false;
+        row = m_rows[m_next++];
+        return true;
+    }
+
+private:
+    QList<QVariantList> m_rows;
+    qsizetype m_next = 0;
+};
+
+TEST_F(PrizeDialogsTest, WorkbooksAreImportedThroughTheListImportSetup)
+{
+    addUsers(12);
+    TPrize p;
+    p.Total = 6;
+    editor->setPrize(p);
+    type(QStringLiteral("二等奖"), 6, 3);
+    QTemporaryDir files;
+    const QString book = files.path() + QStringLiteral("/excluded.xlsx");
+    RowsSource rows({{QStringLiteral("P002"), QStringLiteral("a")}, {QStringLiteral(" P009 "), QString()},
+                     {QStringLiteral("NOPE"), QString()}, {QStringLiteral("P010"), QString()}});
+    ExportTable(book, rows);
+    const QString damaged = files.path() + QStringLiteral("/damaged.xlsx");
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a workbook");
+    }
+    inAdvanced([&](TfrmPrizeAdvancedEdit& a) {
+        // The setup dialog as the operator leaves it: its first sheet, titles in the first row.
+        a.readWorkbookNumbers = [&](const QString& path) -> std::optional<QStringList> {
+            TfrmXLSImportSetup setup(prompts, &a);
+            if (!setup.open(path))
+                return std::nullopt;
+            return workbookNumbers(setup);
+        };
+        a.ComboBox2->setEditText(damaged);
+        a.btAdd2Click();
+        EXPECT_EQ(a.ComboBox2->currentText(), damaged);
+        EXPECT_EQ(a.ListView2->topLevelItemCount(), 0);
+        a.ComboBox2->setEditText(book);
+        a.btAdd2Click();
+        EXPECT_EQ(columnTexts(a.ListView2, 0), (QStringList{QStringLiteral("P002"), QStringLiteral("P009")}));
+        EXPECT_EQ(a.ComboBox2->currentText(), QString());
+    });
+    ASSERT_GE(prompts.calls.size(), 2);
+    EXPECT_TRUE(prompts.calls.front().contains(QStringLiteral("damaged.xlsx"))) << prompts.calls.front().toStdString();
+    EXPECT_EQ(prompts.calls.back(), QStringLiteral("ShowTip1:\"NOPE\"不在抽奖名单中！"));
+    EXPECT_EQ(editor->prize().ExcludeList, (QStringList{QStringLiteral("P002=0"), QStringLiteral("P009=0")}));
 }
 
 TEST_F(PrizeDialogsTest, SingleRoundPrizeIsFullAndUnreadableRulesAreNamed)
