@@ -8,6 +8,7 @@
 #include "mainwin/AccessGate.h"
 #include "mainwin/BottomBar.h"
 #include "mainwin/Main.h"
+#include "mainwin/WinnerListPrinting.h"
 #include "media/BassPlayer.h"
 #include "platform/Prompts.h"
 #include "player/BassPlayerWindow.h"
@@ -83,6 +84,9 @@ struct CommandWindows::Windows {
         winners = std::make_unique<WinnerCommands>(
             draw, scene, WinnerCommands::Anchors{bar.btUndo, bar.btInvalid, bar.btPrint}, &main);
         WinnerCommands* commands = winners.get();
+        commands->setListPrinter([this](TfrmWinnerListEdit& window) {
+            printWinnerListTab(window, *printer, draw.prompts);
+        });
         main.setCommandWindow(MainCommand::WinningListEdit, [commands] { commands->winnerList(); });
         main.setCommandWindow(MainCommand::UndoWinners, [commands] { commands->undo(); });
         main.setCommandWindow(MainCommand::InvalidWinners, [commands] { commands->invalidate(); });

@@ -62,6 +62,7 @@ public:
     QStandardItemModel* listModel() const { return m_model; }
     NonWinnerModel* nonWinnerModel() const { return m_nonWinners; }
     QTreeView* listView() const { return m_list; }
+    QTableView* nonWinnerView() const { return m_nonWinnerView; }
     QPlainTextEdit* historyText() const { return m_history; }
 
     QComboBox* cbPrize = nullptr;
