@@ -1,7 +1,10 @@
 #include "winners/UndoRound.h"
 
 #include "db/Database.h"
+#include "draw/AuditTrail.h"
 #include "winners/WinnerList.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 
@@ -58,6 +61,13 @@ void apply(Database& db, TPrizeTable& prizes, TIniFileEx& prizeStore, const Last
     else
         remove.bindNull(":batch");
     remove.run();
+    // A task with an audit trail records the withdrawn round with the deletion, so a
+    // replay no longer expects its winners.
+    Statement trail = db.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM AuditTrail)"));
+    if (trail.step() && trail.columnBool(0))
+        AuditTrail::appendAuditEvent(db, QStringLiteral("undo"),
+                                     {{QStringLiteral("prize"), round.prizeId}, {QStringLiteral("round"), round.batchNo}},
+                                     QDateTime::currentDateTime());
     transaction.commit();
 
     const TPrize* found = WinnerList::prizeOf(prizes, round.prizeId, round.prize);

@@ -1,6 +1,7 @@
 #include "../scene/SceneTestSupport.h"
 
 #include "core/Settings.h"
+#include "draw/AuditVerifier.h"
 #include "platform/Gbk.h"
 #include "winners/AddedLottery.h"
 #include "winners/InvalidWinnerDialog.h"
@@ -181,6 +182,10 @@ TEST_F(WinnerCommandsTest, AWholeTaskKeepsDatabaseHistoryAndPrizeFileInStep)
     EXPECT_EQ(prizes[0].Accumul, 2);
     EXPECT_EQ(drawnOnDisk(0), 2);
     expectHistory(2, 0, "undone");
+    // The audit trail replays what stands: the undone round is withdrawn in it too.
+    scene->engine().closeCandidates();
+    for (const AuditVerifier::Line& line : AuditVerifier::verify(database.connection()))
+        EXPECT_TRUE(line.ok) << AuditVerifier::format(line).toStdString();
 
     // The round number is given again; a normal round counts.
     ASSERT_EQ(scene->state(), DrawState::Ready);
