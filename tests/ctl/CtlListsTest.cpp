@@ -1,4 +1,4 @@
-#include "ctl/Ctl.h"
+#include "CtlTestSupport.h"
 
 #include "lists/ExportTable.h"
 
@@ -11,22 +11,6 @@
 namespace {
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-struct CtlResult {
-    int status;
-    QString out;
-    QString err;
-};
-
-CtlResult ctl(const QStringList& args, const QString& app)
-{
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int status = runCtl(args, app, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
 
 class Rows : public TableSource {
 public:

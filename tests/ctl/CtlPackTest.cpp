@@ -1,4 +1,4 @@
-#include "ctl/Ctl.h"
+#include "CtlTestSupport.h"
 
 #include "core/PrizeFile.h"
 #include "core/Settings.h"
@@ -17,22 +17,6 @@
 #include <map>
 
 namespace {
-
-struct CtlResult {
-    int status;
-    QString out;
-    QString err;
-};
-
-CtlResult run(const QStringList& args, const QString& app)
-{
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int status = runCtl(args, app, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
 
 // The staged executable, as a set-up script would call it.
 CtlResult runExe(const QStringList& args, const QString& app)
@@ -111,11 +95,11 @@ TEST(CtlPack, PackThenUnpackOnACleanFolderReproducesTheTask)
     ASSERT_EQ(unpacked.status, 0) << unpacked.err.toStdString();
     EXPECT_EQ(unpacked.out, QStringLiteral("配置文件导入成功！\n"));
 
-    const CtlResult prizesFrom = run({QStringLiteral("prizes")}, from.path());
-    const CtlResult prizesTo = run({QStringLiteral("prizes")}, to.path());
+    const CtlResult prizesFrom = ctl({QStringLiteral("prizes")}, from.path());
+    const CtlResult prizesTo = ctl({QStringLiteral("prizes")}, to.path());
     EXPECT_EQ(prizesTo.out, QStringLiteral("一等奖\t汽车\t1\t1\t1\t员工\n二等奖\t\t10\t0\t5\t[全部抽奖名单]\n"));
     EXPECT_EQ(prizesTo.out, prizesFrom.out);
-    EXPECT_EQ(run({QStringLiteral("lists")}, to.path()).out, run({QStringLiteral("lists")}, from.path()).out);
+    EXPECT_EQ(ctl({QStringLiteral("lists")}, to.path()).out, ctl({QStringLiteral("lists")}, from.path()).out);
     {
         TaskStores task{AppFolders(to.path() + '/')};
         Statement winners = drawDatabase().connection().prepare(QStringLiteral("SELECT Number FROM Winners"));
@@ -137,7 +121,7 @@ TEST(CtlPack, BadPackagesFailAndWriteNothing)
     writeFile(app.path() + "/short.cfz", QByteArray("\x20\x00\x00\x00", 4) + "config.ini| 0| 3\r\n");
     const auto before = snapshot(app.path());
     for (const char* package : {"hostile.cfz", "short.cfz", "missing.cfz"}) {
-        const CtlResult result = run({QStringLiteral("unpack"), app.path() + '/' + package}, app.path());
+        const CtlResult result = ctl({QStringLiteral("unpack"), app.path() + '/' + package}, app.path());
         EXPECT_NE(result.status, 0) << package;
         EXPECT_TRUE(result.err.endsWith(QStringLiteral("配置文件导入失败！\n"))) << result.err.toStdString();
         EXPECT_EQ(snapshot(app.path()), before) << package;
@@ -148,11 +132,11 @@ TEST(CtlPack, BadPackagesFailAndWriteNothing)
 TEST(CtlPack, PackRefusesAMissingFolderAndExtraArguments)
 {
     QTemporaryDir app;
-    const CtlResult missing = run({QStringLiteral("pack"), app.path() + "/nofolder/t.cfz"}, app.path());
+    const CtlResult missing = ctl({QStringLiteral("pack"), app.path() + "/nofolder/t.cfz"}, app.path());
     EXPECT_NE(missing.status, 0);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("不存在"))) << missing.err.toStdString();
     EXPECT_FALSE(QFile::exists(app.path() + "/nofolder"));
-    const CtlResult extra = run({QStringLiteral("unpack"), QStringLiteral("a.cfz"), QStringLiteral("b")}, app.path());
+    const CtlResult extra = ctl({QStringLiteral("unpack"), QStringLiteral("a.cfz"), QStringLiteral("b")}, app.path());
     EXPECT_NE(extra.status, 0);
     EXPECT_TRUE(extra.err.contains(QStringLiteral("unpack takes one file"))) << extra.err.toStdString();
 }

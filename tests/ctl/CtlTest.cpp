@@ -1,4 +1,4 @@
-#include "ctl/Ctl.h"
+#include "CtlTestSupport.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -6,22 +6,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CtlResult {
-    int status;
-    QString out;
-    QString err;
-};
-
-CtlResult ctl(const QStringList& args, const QString& app)
-{
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int status = runCtl(args, app, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
 
 TEST(Ctl, ListsOfAFreshFolderShowTheDefaultList)
 {
