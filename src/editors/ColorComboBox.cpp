@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QSignalBlocker>
 
 namespace {
@@ -89,4 +91,19 @@ void TColorComboBox::activatedAt(int index)
     }
     showColor(chosen);
     emit ColorChanged(chosen);
+}
+
+void TColorComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                QStyle::SC_ComboBoxEditField, this);
+    painter.setPen(Qt::gray);
+    painter.setBrush(toQColor(m_color));
+    painter.drawRect(field.adjusted(1, 1, -2, -2));
 }

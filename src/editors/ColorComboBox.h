@@ -19,6 +19,10 @@ public:
     // The values the list offers, in order.
     static const QList<TColor>& StandardColors();
 
+protected:
+    // The closed box shows the colour as a bar: its value would not fit a grid cell.
+    void paintEvent(QPaintEvent* event) override;
+
 signals:
     // The operator chose a colour.
     void ColorChanged(TColor color);

@@ -25,7 +25,6 @@ TfrmSceneOptionSetup::TfrmSceneOptionSetup(QWidget* parent) : QDialog(parent)
     ListView1->setHeaderHidden(true);
     ListView1->setRootIsDecorated(false);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid #d0d0d0; }"));
     for (const QString& part : SceneOptions::hideableParts()) {
         auto* item = new QTreeWidgetItem(ListView1, {part});
         item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);

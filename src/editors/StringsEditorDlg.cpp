@@ -21,6 +21,7 @@ TfrmStringsEditorDlg::TfrmStringsEditorDlg(QWidget* parent) : QDialog(parent)
     auto* memoLabel = new QLabel(QStringLiteral("文本内容："), this);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memoLabel->setBuddy(Memo1);
 
     btnOk = new QPushButton(QStringLiteral("确定(&O)"), this);
