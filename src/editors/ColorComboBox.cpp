@@ -82,7 +82,7 @@ void TColorComboBox::activatedAt(int index)
 {
     TColor chosen = m_color;
     if (itemData(index, kChooseRole).toBool()) {
-        if (!editorPickers().chooseColor || !editorPickers().chooseColor(this, chosen)) {
+        if (!chooseColor(this, chosen)) {
             showColor(m_color);
             return;
         }

@@ -35,7 +35,7 @@ void TColorSwatch::mousePressEvent(QMouseEvent* event)
         return;
     }
     TColor chosen = m_color;
-    if (!editorPickers().chooseColor || !editorPickers().chooseColor(this, chosen))
+    if (!chooseColor(this, chosen))
         return;
     m_color = chosen;
     update();

@@ -35,6 +35,18 @@ EditorPickers& editorPickers()
     return pickers;
 }
 
+bool chooseColor(QWidget* parent, TColor& color)
+{
+    const auto& pick = editorPickers().chooseColor;
+    return pick && pick(parent, color);
+}
+
+bool chooseFont(QWidget* parent, TFontData& font)
+{
+    const auto& pick = editorPickers().chooseFont;
+    return pick && pick(parent, font);
+}
+
 namespace {
 
 // The palette roles closest to the platform's system colour indexes.

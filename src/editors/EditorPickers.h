@@ -22,6 +22,11 @@ EditorPickers& editorPickers();
 // The platform dialogs, to reinstall after a test.
 EditorPickers platformPickers();
 
+// Ask through the installed pickers; false (value unchanged) when none is installed or
+// the operator cancels.
+bool chooseColor(QWidget* parent, TColor& color);
+bool chooseFont(QWidget* parent, TFontData& font);
+
 // A colour value as the screen shows it; system colours (high byte 0xFF) come from the
 // application's palette.
 QColor toQColor(TColor color);

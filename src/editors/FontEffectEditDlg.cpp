@@ -283,7 +283,7 @@ void TfrmDFFontEffectEditDlg::WriteEffect()
 void TfrmDFFontEffectEditDlg::btnFontClick()
 {
     TFontData font = m_preview->Font()->Data();
-    if (!editorPickers().chooseFont || !editorPickers().chooseFont(this, font))
+    if (!chooseFont(this, font))
         return;
     m_preview->Font()->SetData(font);
     m_preview->ContentChanged();
