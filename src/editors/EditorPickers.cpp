@@ -1,5 +1,7 @@
 #include "editors/EditorPickers.h"
 
+#include "graphics/TFont.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QColorDialog>
@@ -45,6 +47,15 @@ bool chooseFont(QWidget* parent, TFontData& font)
 {
     const auto& pick = editorPickers().chooseFont;
     return pick && pick(parent, font);
+}
+
+bool chooseFont(QWidget* parent, TFont& font)
+{
+    TFontData data = font.Data();
+    if (!chooseFont(parent, data))
+        return false;
+    font.SetData(data);
+    return true;
 }
 
 namespace {

@@ -26,6 +26,8 @@ EditorPickers platformPickers();
 // the operator cancels.
 bool chooseColor(QWidget* parent, TColor& color);
 bool chooseFont(QWidget* parent, TFontData& font);
+class TFont;
+bool chooseFont(QWidget* parent, TFont& font);
 
 // A colour value as the screen shows it; system colours (high byte 0xFF) come from the
 // application's palette.
