@@ -206,3 +206,28 @@ TEST(EditorDialogs, WithoutInstalledDialogsEditDoesNothing)
     EXPECT_EQ(label.FillColor(), 0x123456);
     EXPECT_EQ(lights.ColorItems()->Count(), items);
 }
+
+TEST(EditorDialogs, StringListsAreEditedAsOneTextForEveryObject)
+{
+    LinesHolder first;
+    LinesHolder second;
+    first.lines()->Text = "一\r\n二";
+    EXPECT_STREQ(EditorClassFor(&first, propOf(&first, "Lines"), {})->ClassName, "TDFStringsPropEditor");
+
+    bool accept = false;
+    PropertyDialogs dialogs;
+    dialogs.editText = [&](QWidget*, QString& text) {
+        EXPECT_EQ(text, "一\r\n二");
+        text += "\r\n三";
+        return accept;
+    };
+    ScopedPropertyDialogs installed(dialogs);
+    auto editor = editorOn<TDFStringsPropEditor>({&first, &second}, "Lines");
+    EXPECT_EQ(editor->Value(), "(TStringList)");
+    editor->Edit();
+    EXPECT_EQ(second.lines()->Text, "");
+    accept = true;
+    editor->Edit();
+    EXPECT_EQ(first.lines()->Text, "一\r\n二\r\n三");
+    EXPECT_EQ(second.lines()->Text, "一\r\n二\r\n三");
+}

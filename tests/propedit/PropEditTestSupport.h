@@ -39,6 +39,34 @@ public:
     void setAny(const QVariant& v) { Any = v; }
 };
 
+// A list of lines as the strings editor knows it: a class named TStrings with its Text.
+class TStrings : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("PublishedRoot", "")
+    Q_PROPERTY(QString Text MEMBER Text)
+public:
+    using QObject::QObject;
+    QString Text;
+};
+
+class TStringList : public TStrings {
+    Q_OBJECT
+public:
+    using TStrings::TStrings;
+};
+
+class LinesHolder : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("PublishedRoot", "")
+    Q_PROPERTY(TStringList* Lines READ lines)
+public:
+    using QObject::QObject;
+    TStringList* lines() { return &m_lines; }
+
+private:
+    TStringList m_lines;
+};
+
 inline TPropInfo propOf(const QObject* object, const char* name)
 {
     const std::optional<TPropInfo> info = GetPropInfo(object->metaObject(), name);

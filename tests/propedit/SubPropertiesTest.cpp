@@ -229,4 +229,9 @@ TEST(AllEqual, EachEditorKindComparesItsOwnValues)
     EXPECT_TRUE(base.AllEqual());
     EXPECT_EQ(base.Value(), "(Unknown)");
     EXPECT_EQ(base.Attributes(), TDFPropEditor::MultiSelect);
+    // A nested editor shares its parent's entries under its own name.
+    TDFNestedPropEditor nested(base);
+    EXPECT_EQ(nested.Name(), "SubProp");
+    EXPECT_EQ(nested.GetInstance(), &first);
+    EXPECT_EQ(nested.PropType().Name, "Integer");
 }
