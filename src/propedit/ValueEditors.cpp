@@ -37,7 +37,17 @@ int significantDigits(const QByteArray& type)
 
 QString TDFFloatPropEditor::Value() const
 {
-    return QString::number(GetFloatValue(), 'g', significantDigits(GetPropInfo().TypeName)).toUpper();
+    // General format; an exponent is written without "+" and leading zeros (1E20, 1E-7).
+    QString text = QString::number(GetFloatValue(), 'g', significantDigits(GetPropInfo().TypeName)).toUpper();
+    const int e = text.indexOf(QLatin1Char('E'));
+    if (e < 0)
+        return text;
+    QString exponent = text.mid(e + 1);
+    const bool negative = exponent.startsWith(QLatin1Char('-'));
+    exponent.remove(QLatin1Char('+')).remove(QLatin1Char('-'));
+    while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0')))
+        exponent.remove(0, 1);
+    return text.left(e + 1) + (negative ? QStringLiteral("-") : QString()) + exponent;
 }
 
 void TDFFloatPropEditor::SetValue(const QString& text)

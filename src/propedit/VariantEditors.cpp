@@ -103,7 +103,7 @@ void TDFVariantPropEditor::SetValue(const QString& text)
         if (converted.convert(current.metaType())) {
             const bool isDate = current.metaType().id() == QMetaType::QDateTime
                 || current.metaType().id() == QMetaType::QDate;
-            if (isDate || variantText(converted).compare(text, Qt::CaseInsensitive) == 0) {
+            if (isDate || variantText(converted) == text) {
                 SetVarValue(converted);
                 return;
             }

@@ -120,6 +120,13 @@ TEST(EditorValues, FloatsUseTheSignificantDigitsOfTheirType)
     doubles->SetValue("2.5");
     EXPECT_EQ(subject.Ratio, 2.5);
     EXPECT_EQ(doubles->Value(), "2.5");
+    subject.Ratio = 1e20;
+    EXPECT_EQ(doubles->Value(), "1E20");
+    subject.Ratio = -2.5e-7;
+    EXPECT_EQ(doubles->Value(), "-2.5E-7");
+    doubles->SetValue("1E-7");
+    EXPECT_EQ(subject.Ratio, 1e-7);
+    doubles->SetValue("2.5");
     EXPECT_EQ(rejection([&] { doubles->SetValue("zwei"); }), "Invalid property value");
     EXPECT_EQ(subject.Ratio, 2.5);
 
@@ -250,6 +257,13 @@ TEST(EditorValues, VariantsKeepTheirTypeWhenTheTextConvertsFaithfully)
     EXPECT_EQ(subject.Any.metaType().id(), QMetaType::Int);
     EXPECT_EQ(subject.Any.toInt(), 7);
     editor->SetValue("abc");
+    EXPECT_EQ(subject.Any.metaType().id(), QMetaType::QString);
+    // A Boolean keeps its type only for the text it gives back itself.
+    subject.Any = false;
+    editor->SetValue("True");
+    EXPECT_EQ(subject.Any.metaType().id(), QMetaType::Bool);
+    EXPECT_TRUE(subject.Any.toBool());
+    editor->SetValue("yes");
     EXPECT_EQ(subject.Any.metaType().id(), QMetaType::QString);
     EXPECT_EQ(type.Value(), "String");
     editor->SetValue("(null)");
