@@ -4,19 +4,17 @@ namespace {
 
 using namespace ShortCutBits;
 
-// Names of the keys without a text of their own, as a US keyboard names them.
+// Names of the keys without a text of their own, as a US keyboard names them (the
+// same names the main window's key handling uses).
 QString otherKeyName(int key)
 {
     switch (key) {
-    case 12: return QStringLiteral("Num 5");
     case 16: return QStringLiteral("Shift");
     case 17: return QStringLiteral("Ctrl");
     case 18: return QStringLiteral("Alt");
     case 19: return QStringLiteral("Pause");
     case 20: return QStringLiteral("Caps Lock");
-    case 91: return QStringLiteral("Left Windows");
-    case 92: return QStringLiteral("Right Windows");
-    case 93: return QStringLiteral("Application");
+    case 44: return QStringLiteral("Print Screen");
     case 106: return QStringLiteral("Num *");
     case 107: return QStringLiteral("Num +");
     case 109: return QStringLiteral("Num -");

@@ -37,6 +37,8 @@ TEST(ShortCutText, KnownShortcutsRoundTripThroughTheirTexts)
         {112, "F1"},
         {TShortCut(Shift | 123), "Shift+F12"},
         {187, "="},
+        {TShortCut(Ctrl | 44), "Ctrl+Print Screen"},
+        {106, "Num *"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
