@@ -5,14 +5,9 @@
 
 #include <optional>
 
-// The platform's identifiers of colours, cursors and character sets, as property
-// editors show and accept them ("clRed", "crHandPoint", "GB2312_CHARSET").
-
-struct PlatformIdent {
-    int value;
-    const char* name;
-};
-
+// The platform's identifiers of colours, cursors and character sets as property editors
+// show and accept them ("clRed", "crHandPoint", "GB2312_CHARSET"): the same names the
+// template streams use.
 namespace PlatformIdents {
 
 QStringList colorNames();
@@ -27,7 +22,8 @@ QStringList charsetNames();
 std::optional<QString> charsetToIdent(int charset);
 std::optional<int> identToCharset(const QString& name);
 
-// The system colour a value with the high byte set names, as RGB (0x00BBGGRR).
+// The colour to paint for a value (0x00BBGGRR): system colours (high byte 0xFF) from
+// the application's palette; clNone and clDefault as black.
 int resolveColor(int color);
 
 } // namespace PlatformIdents

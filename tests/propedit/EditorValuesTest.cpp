@@ -166,8 +166,8 @@ TEST(EditorValues, ColoursShowEightHexDigitsAndAcceptIdentifiersAndListEntries)
                  {"$00FF0000", 0xFF0000, "$00FF0000"},
                  {"65280", 0x00FF00, "$0000FF00"},
                  // What the editor shows for a system colour is accepted back.
-                 {"$80000005", qint32(0x80000005), "$80000005"},
-                 {"clWindow", qint32(0x80000005), "$80000005"}});
+                 {"$FF000005", qint32(0xFF000005), "$FF000005"},
+                 {"clWindow", qint32(0xFF000005), "$FF000005"}});
     expectRejections(*editor, &label, info, {{"红色", "Invalid property value"}, {"$1FFFFFFFF", "Value must be between -2147483648 and 2147483647"}});
     QStringList values;
     editor->GetValues(values);
