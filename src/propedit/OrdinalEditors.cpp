@@ -1,7 +1,6 @@
 #include "propedit/PropEditors.h"
 
 #include "propedit/EditorSupport.h"
-#include "propedit/PropertyDialogs.h"
 #include "propedit/ShortCutText.h"
 
 #include <climits>

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QLocale>
-#include <QTimeZone>
 
 #include <cmath>
 
