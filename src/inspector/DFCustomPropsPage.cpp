@@ -50,6 +50,10 @@ TDFCustomPropsPage::TDFCustomPropsPage(QWidget* parent)
 TDFCustomPropsPage::~TDFCustomPropsPage()
 {
     m_destroying = true;
+    // The editor goes first: losing the focus while the window closes would commit
+    // into rows that are being freed.
+    delete m_editor;
+    m_editor = nullptr;
     m_items.FreeItems();
 }
 
@@ -136,6 +140,8 @@ void TDFCustomPropsPage::rebuildRows()
 
 void TDFCustomPropsPage::syncEditor()
 {
+    if (!m_editor)
+        return;
     TDFPropsPageItem* item = CurrentItem();
     m_editorUpdating = true;
     if (!item) {
@@ -158,6 +164,8 @@ void TDFCustomPropsPage::syncEditor()
 
 void TDFCustomPropsPage::placeEditor()
 {
+    if (!m_editor)
+        return;
     const QRect cell = CellRect(1, m_row);
     if (!CurrentItem() || cell.isEmpty()) {
         if (m_editor->hasFocus())
@@ -214,7 +222,7 @@ void TDFCustomPropsPage::MoveRow(int delta)
 void TDFCustomPropsPage::CommitRow()
 {
     TDFPropsPageItem* item = CurrentItem();
-    if (!item)
+    if (!item || m_destroying)
         return;
     const QString text = m_editText;
     m_editor->CloseUp(false);
@@ -521,7 +529,8 @@ void TDFCustomPropsPage::resizeEvent(QResizeEvent* event)
 
 void TDFCustomPropsPage::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) {
+    if (!m_editor) {
+    } else if (event->type() == QEvent::FontChange) {
         m_rowHeight = QFontMetrics(font()).height() + 4;
         m_editor->setFont(font());
         updateScrollBar();
@@ -623,6 +632,6 @@ void TDFCustomPropsPage::keyPressEvent(QKeyEvent* event)
 void TDFCustomPropsPage::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
-    if (m_editor->isVisible())
+    if (m_editor && m_editor->isVisible())
         m_editor->setFocus();
 }
