@@ -79,7 +79,7 @@ void TDFCustomPropsPage::RequestRebuild()
 {
     if (m_destroying)
         return;
-    if (m_updateCount > 0) {
+    if (m_updateCount > 0 || m_inRebuild) {
         m_rebuildPending = true;
         return;
     }
@@ -93,6 +93,8 @@ void TDFCustomPropsPage::ItemDestroyed(TDFPropsPageItem* item)
         m_rows[item->m_rowIndex] = nullptr;
     if (m_previousItem == item)
         m_previousItem = nullptr;
+    if (m_pendingCurrent == item)
+        m_pendingCurrent = nullptr;
 }
 
 TDFPropsPageItem* TDFCustomPropsPage::ItemAt(int rowIndex) const
@@ -118,24 +120,41 @@ void TDFCustomPropsPage::rebuildRows()
 {
     if (m_destroying)
         return;
-    m_rebuildPending = false;
-    for (TDFPropsPageItem* item : std::as_const(m_rows))
-        if (item)
-            item->m_rowIndex = -1;
-    m_rows.clear();
-    for (int i = 0; i < m_items.Count(); ++i)
-        addVisible(m_items.Items(i));
-    AfterRowsRebuilt();
+    // What runs after the rows are rebuilt may open rows on its way (restoring a
+    // selection); the array is then built again rather than recursively.
+    m_inRebuild = true;
+    do {
+        m_rebuildPending = false;
+        for (TDFPropsPageItem* item : std::as_const(m_rows))
+            if (item)
+                item->m_rowIndex = -1;
+        m_rows.clear();
+        for (int i = 0; i < m_items.Count(); ++i)
+            addVisible(m_items.Items(i));
+        AfterRowsRebuilt();
+    } while (m_rebuildPending);
+    m_inRebuild = false;
+    if (m_pendingCurrent && m_pendingCurrent->RowIndex() >= 0)
+        m_row = m_pendingCurrent->RowIndex();
     if (m_rows.isEmpty())
         m_row = -1;
     else
         m_row = std::clamp(m_row, 0, int(m_rows.size()) - 1);
-    if (CurrentItem() != m_previousItem)
-        m_previousItem = CurrentItem();
+    m_previousItem = CurrentItem();
     updateScrollBar();
+    if (TDFPropsPageItem* chosen = std::exchange(m_pendingCurrent, nullptr)) {
+        if (m_row < m_topRow || m_row >= m_topRow + VisibleRows())
+            SetTopRow(m_row);
+        RowSelected(chosen);
+    }
     viewport()->update();
     syncEditor();
     emit rowsRebuilt();
+}
+
+void TDFCustomPropsPage::SelectAfterRebuild(TDFPropsPageItem* item)
+{
+    m_pendingCurrent = item;
 }
 
 void TDFCustomPropsPage::syncEditor()

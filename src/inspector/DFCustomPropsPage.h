@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <utility>
+
 class Prompts;
 class TDFPropsPageInplaceEdit;
 
@@ -112,6 +114,9 @@ protected:
 
     // Called when the selection moves to another row (after the old one was committed).
     virtual void RowSelected(TDFPropsPageItem*) {}
+    // Makes `item` the current row once the rows being rebuilt are laid out (for
+    // AfterRowsRebuilt, which may still open rows).
+    void SelectAfterRebuild(TDFPropsPageItem* item);
     // Shows a failure on the error display.
     void ShowError(const QString& message);
     bool Destroying() const { return m_destroying; }
@@ -150,6 +155,8 @@ private:
     QVector<TDFPropsPageItem*> m_rows;   // visible rows, depth first
     int m_updateCount = 0;
     bool m_rebuildPending = false;
+    bool m_inRebuild = false;
+    TDFPropsPageItem* m_pendingCurrent = nullptr;
     bool m_splitterDrag = false;
     int m_grabOffset = 0;
     bool m_destroying = false;
