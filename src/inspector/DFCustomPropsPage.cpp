@@ -546,15 +546,28 @@ void TDFCustomPropsPage::resizeEvent(QResizeEvent* event)
     placeEditor();
 }
 
+void TDFCustomPropsPage::fontChanged()
+{
+    m_rowHeight = QFontMetrics(font()).height() + 4;
+    m_editor->setFont(font());
+    updateScrollBar();
+    placeEditor();
+    viewport()->update();
+}
+
+bool TDFCustomPropsPage::event(QEvent* event)
+{
+    // The font a page gets from its window counts as a font change.
+    if (event->type() == QEvent::Polish && m_editor)
+        fontChanged();
+    return QAbstractScrollArea::event(event);
+}
+
 void TDFCustomPropsPage::changeEvent(QEvent* event)
 {
     if (!m_editor) {
     } else if (event->type() == QEvent::FontChange) {
-        m_rowHeight = QFontMetrics(font()).height() + 4;
-        m_editor->setFont(font());
-        updateScrollBar();
-        placeEditor();
-        viewport()->update();
+        fontChanged();
     } else if (event->type() == QEvent::PaletteChange) {
         viewport()->update();
     }

@@ -124,6 +124,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -138,6 +139,7 @@ private:
     friend class TDFPropsPageItem;
 
     void rebuildRows();
+    void fontChanged();
     void addVisible(TDFPropsPageItem* item);
     void updateScrollBar();
     void clampTopRow();

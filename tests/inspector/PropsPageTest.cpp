@@ -187,14 +187,18 @@ TEST_F(PropsPageTest, SplitterKeepsBothColumnsAtLeastFortyWide)
     EXPECT_EQ(page->Splitter(), page->viewport()->width() - 40);
 }
 
-TEST_F(PropsPageTest, RowHeightFollowsTheFont)
+TEST(PropsPageFontTest, RowHeightFollowsTheFont)
 {
-    EXPECT_EQ(page->RowHeight(), 16);
-    QFont big = page->font();
+    TDFCustomPropsPage page;
+    EXPECT_EQ(page.RowHeight(), 16);
+    // Shown, the page takes the height of its font.
+    page.show();
+    EXPECT_EQ(page.RowHeight(), QFontMetrics(page.font()).height() + 4);
+    QFont big = page.font();
     big.setPixelSize(30);
-    page->setFont(big);
-    EXPECT_EQ(page->RowHeight(), QFontMetrics(big).height() + 4);
-    EXPECT_GT(page->RowHeight(), 30);
+    page.setFont(big);
+    EXPECT_EQ(page.RowHeight(), QFontMetrics(big).height() + 4);
+    EXPECT_GT(page.RowHeight(), 30);
 }
 
 TEST_F(PropsPageTest, ScrollingClampsTheTopRow)
