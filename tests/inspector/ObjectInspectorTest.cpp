@@ -281,3 +281,37 @@ TEST_F(ObjectInspectorTest, ClosingAndClearingLetGoOfTheElements)
 }
 
 } // namespace
+
+namespace {
+
+// The window as a person sees it: a label with its font open and the colour list down.
+// With SORTIVO_SHOT_DIR set the pictures are saved there for a look.
+TEST_F(ObjectInspectorTest, PictureOfALabel)
+{
+    label->SetFillColor(0x000000FF);
+    hook->SelectOnly(label);
+    window->resize(320, 560);
+    window->showFor();
+    row("Font")->Expand();
+    grid()->SetCurrentItem(row("FillColor"));
+    QApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    // The swatch of the current colour sits left in the value column of its row.
+    const QRect cell = grid()->CellRect(1, row("Font.Color")->RowIndex());
+    ASSERT_FALSE(cell.isEmpty());
+    const QPoint swatch = grid()->viewport()->mapTo(window.get(), cell.topLeft() + QPoint(5, 6));
+    const QRgb black = 0xFF000000u;   // the font colour
+    EXPECT_EQ(shot.pixel(swatch) | 0xFF000000u, black);
+    TDFPropsPageInplaceEdit* editor = grid()->InplaceEditor();
+    editor->DropDown();
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->DropList()->isVisible());
+    const QString dir = qEnvironmentVariable("SORTIVO_SHOT_DIR");
+    if (!dir.isEmpty()) {
+        shot.save(dir + "/object-inspector-label.png");
+        editor->DropList()->grab().save(dir + "/object-inspector-colour-list.png");
+    }
+    editor->CloseUp(false);
+}
+
+} // namespace
