@@ -7,6 +7,9 @@
 #include "graphics/GDICtrlsPictures.h"
 #include "graphics/ScenePanel.h"
 #include "platform/Prompts.h"
+#include "propedit/PropertyDialogs.h"
+#include "graphics/GDIEffect.h"
+#include "graphics/TFont.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -204,6 +207,53 @@ TEST_F(ObjectInspectorTest, WordsTypedOrPickedBecomeValues)
     list->setCurrentRow(2);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(label->Alignment(), Vcl::taCenter);
+}
+
+// The font, the effect and a colour open their dialogs by a double click on the row;
+// the caption by its ellipsis button. What the dialog returns on OK is written.
+TEST_F(ObjectInspectorTest, DialogsOpenThroughTheEditorSeam)
+{
+    QStringList opened;
+    PropertyDialogs dialogs;
+    dialogs.chooseFont = [&](QWidget*, TFont& font) {
+        opened << "font";
+        font.SetSize(30);
+        return true;
+    };
+    dialogs.editFontEffect = [&](QWidget*, TFont& font, TAEffect& effect) {
+        opened << "effect";
+        font.SetSize(12);
+        effect.SetAngle(45);
+        return true;
+    };
+    dialogs.chooseColor = [&](QWidget*, TColor& color) {
+        opened << "colour";
+        color = 0x00123456;
+        return true;
+    };
+    dialogs.editText = [&](QWidget*, QString& text) {
+        opened << "text";
+        text += QStringLiteral("！");
+        return true;
+    };
+    ScopedPropertyDialogs scoped(dialogs);
+    QSignalSpy modified(window.get(), &TfrmObjectInspector::modified);
+    hook->SelectOnly(label);
+    window->showFor();
+    TDFPropsPageInplaceEdit* editor = grid()->InplaceEditor();
+    for (const char* path : {"Font", "Effect", "FillColor"}) {
+        grid()->SetCurrentItem(row(path));
+        QTest::mouseDClick(editor, Qt::LeftButton);
+    }
+    grid()->SetCurrentItem(row("Caption"));
+    QTest::mouseClick(editor->Button(), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList({"font", "effect", "colour", "text"}));
+    EXPECT_EQ(label->Font()->Size(), 12);
+    EXPECT_EQ(label->Effect()->Angle(), 45);
+    EXPECT_EQ(label->FillColor(), 0x00123456);
+    EXPECT_EQ(label->Caption(), QStringLiteral("新年快乐！"));
+    EXPECT_GE(modified.count(), 4);
+    EXPECT_EQ(row("FillColor")->DisplayValue(), QStringLiteral("$00123456"));
 }
 
 TEST_F(ObjectInspectorTest, SelectionMatrix)
