@@ -241,11 +241,15 @@ void TDFCustomPropsPage::MoveRow(int delta)
 void TDFCustomPropsPage::CommitRow()
 {
     TDFPropsPageItem* item = CurrentItem();
-    if (!item || m_destroying)
+    // A message box about a refused value takes the focus from the editor, which
+    // commits again: that second commit must not apply (and refuse) the text again.
+    if (!item || m_destroying || m_committing)
         return;
     const QString text = m_editText;
     m_editor->CloseUp(false);
+    m_committing = true;
     Guarded([&] { item->SetDisplayValue(text); });
+    m_committing = false;
     // Shown again also after a failure: the row keeps its value.
     item = CurrentItem();
     m_editorUpdating = true;

@@ -163,6 +163,7 @@ private:
     int m_grabOffset = 0;
     bool m_destroying = false;
     bool m_editorUpdating = false;
+    bool m_committing = false;
     TDFPropsPageItem* m_previousItem = nullptr;
     QString m_editText;
     TColor m_valuesColor = 0x00800000;   // navy

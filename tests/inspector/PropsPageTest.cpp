@@ -401,4 +401,38 @@ TEST_F(PropsPageTest, ARefusedValueIsReportedAndTheRowKeepsItsValue)
     EXPECT_EQ(editor->text(), QStringLiteral("v0"));
 }
 
+// A modal box takes the focus from the editor, which commits on losing it.
+class FocusTakingPrompts : public Prompts {
+public:
+    TDFCustomPropsPage* page = nullptr;
+    QStringList calls;
+    void InfoBox(const QString& text, MessageIcon) override
+    {
+        calls << QStringLiteral("InfoBox:") + text;
+        if (calls.size() < 5)
+            page->CommitRow();
+    }
+    void ShowTip(QObject*, int, const QString&, int) override {}
+    bool AskYesNo(const QString&, MessageIcon) override { return false; }
+    PromptAnswer AskYesNoCancel(const QString&) override { return PromptAnswer::Cancel; }
+    bool InputText(const QString&, const QString&, QString&) override { return false; }
+    bool TipWizard() override { return false; }
+};
+
+TEST_F(PropsPageTest, ARefusalIsReportedOnceWhenTheBoxTakesTheFocus)
+{
+    FocusTakingPrompts focusTaking;
+    focusTaking.page = page.get();
+    page->SetPrompts(&focusTaking);
+    fill(2);
+    page->refused = QStringLiteral("bad");
+    page->SetRow(0);
+    TDFPropsPageInplaceEdit* editor = page->InplaceEditor();
+    editor->selectAll();
+    QTest::keyClicks(editor, "bad");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(focusTaking.calls, QStringList({"InfoBox:Invalid property value"}));
+    EXPECT_EQ(editor->text(), QStringLiteral("v0"));
+}
+
 } // namespace
