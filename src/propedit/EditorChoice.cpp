@@ -115,7 +115,7 @@ TDFPropEditorList GetCommonProperties(const QList<QObject*>& objects, bool sort,
                                       const TDFEditorClassChoice& choice, bool nested, QObject* owner)
 {
     TDFPropEditorList result;
-    if (objects.isEmpty() || !choice)
+    if (objects.isEmpty() || objects.contains(nullptr) || !choice)
         return result;
 
     auto listOf = [sort](const QObject* object) {

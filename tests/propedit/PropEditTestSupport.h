@@ -19,7 +19,8 @@ class TestSubject : public QObject {
     Q_PROPERTY(int Number MEMBER Number)
     Q_PROPERTY(double Ratio MEMBER Ratio)
     Q_PROPERTY(qlonglong Big MEMBER Big)
-    Q_PROPERTY(QVariant Any MEMBER Any)
+    // Not MEMBER: a member write skips values that compare equal ("12" and 12 do).
+    Q_PROPERTY(QVariant Any READ any WRITE setAny)
     Q_PROPERTY(QWidget* Buddy MEMBER Buddy)
     Q_PROPERTY(QWidget* Fixed READ fixed)
     Q_PROPERTY(QString Label MEMBER Label)
@@ -34,6 +35,36 @@ public:
     QString Label;
     QWidget* fixed() const { return Buddy; }
     int counter() const { return 3; }
+    QVariant any() const { return Any; }
+    void setAny(const QVariant& v) { Any = v; }
+};
+
+// A list of lines as the strings editor knows it: a class named TStrings with its Text.
+class TStrings : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("PublishedRoot", "")
+    Q_PROPERTY(QString Text MEMBER Text)
+public:
+    using QObject::QObject;
+    QString Text;
+};
+
+class TStringList : public TStrings {
+    Q_OBJECT
+public:
+    using TStrings::TStrings;
+};
+
+class LinesHolder : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("PublishedRoot", "")
+    Q_PROPERTY(TStringList* Lines READ lines)
+public:
+    using QObject::QObject;
+    TStringList* lines() { return &m_lines; }
+
+private:
+    TStringList m_lines;
 };
 
 inline TPropInfo propOf(const QObject* object, const char* name)
