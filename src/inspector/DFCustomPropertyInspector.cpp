@@ -85,8 +85,8 @@ void TDFCustomPropertyInspector::objectDestroyed(QObject* object)
 
 void TDFCustomPropertyInspector::fill()
 {
-    BeginUpdate();
-    try {
+    {
+        TDFPropsPageUpdate update(this);
         if (m_filledBefore && !m_selectedPath.isEmpty())
             m_history.Record(m_previousClass, m_selectedPath);
         Items().Clear();
@@ -99,11 +99,7 @@ void TDFCustomPropertyInspector::fill()
             m_filledBefore = true;
             m_restoreSelection = true;
         }
-    } catch (...) {
-        EndUpdate();
-        throw;
     }
-    EndUpdate();
     if (OnObjectChange)
         OnObjectChange();
 }
@@ -219,14 +215,8 @@ void TDFCustomPropertyInspector::updateRows(TDFPropsPageItem* parent, int count)
 
 void TDFCustomPropertyInspector::UpdateValues()
 {
-    BeginUpdate();
-    try {
-        updateRows(nullptr, Items().Count());
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    TDFPropsPageUpdate update(this);
+    updateRows(nullptr, Items().Count());
 }
 
 void TDFCustomPropertyInspector::Modified(const TPropInfo& prop)

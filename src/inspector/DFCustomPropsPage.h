@@ -76,7 +76,7 @@ public:
     // Hooks for the rows and the editor.
     void RequestRebuild();
     void ItemDestroyed(TDFPropsPageItem* item);
-    void RowCaptionColor(TDFPropsPageItem* item, QColor& color) { color = CaptionColor(item); }
+    QColor RowCaptionColor(TDFPropsPageItem* item) { return CaptionColor(item); }
     void RowDropDownList(TDFPropsPageItem* item, QStringList& list);
     QString RowCaptionText(TDFPropsPageItem* item);
     QString RowValueText(TDFPropsPageItem* item, const QString& raw);
@@ -177,6 +177,18 @@ private:
     bool m_mouseSelecting = false;
     Prompts* m_prompts = nullptr;
     TDFPropsPageInplaceEdit* m_editor = nullptr;
+};
+
+// Holds a page's updates for a scope, also when a failure leaves it.
+class TDFPropsPageUpdate {
+public:
+    explicit TDFPropsPageUpdate(TDFCustomPropsPage* page) : m_page(page) { m_page->BeginUpdate(); }
+    ~TDFPropsPageUpdate() { m_page->EndUpdate(); }
+    TDFPropsPageUpdate(const TDFPropsPageUpdate&) = delete;
+    TDFPropsPageUpdate& operator=(const TDFPropsPageUpdate&) = delete;
+
+private:
+    TDFCustomPropsPage* m_page;
 };
 
 template <class F>

@@ -59,15 +59,9 @@ void TDFPropsPageItem::Expand()
     if (m_expanded || !Expandable())
         return;
     m_expanded = true;
-    m_page->BeginUpdate();
-    try {
-        m_page->RowExpandedHook(this);
-    } catch (...) {
-        m_page->EndUpdate();
-        throw;
-    }
+    TDFPropsPageUpdate update(m_page);
     Change();
-    m_page->EndUpdate();
+    m_page->RowExpandedHook(this);
 }
 
 void TDFPropsPageItem::Collapse()
@@ -75,10 +69,9 @@ void TDFPropsPageItem::Collapse()
     if (!m_expanded)
         return;
     m_expanded = false;
-    m_page->BeginUpdate();
-    m_page->RowCollapsedHook(this);
+    TDFPropsPageUpdate update(m_page);
     Change();
-    m_page->EndUpdate();
+    m_page->RowCollapsedHook(this);
 }
 
 int TDFPropsPageItem::Level() const

@@ -139,12 +139,13 @@ void TfrmObjectInspector::fillElementList()
 
 void TfrmObjectInspector::loadSelection()
 {
-    m_grid->BeginUpdate();
-    m_grid->ClearObjects();
     const int count = m_hook ? m_hook->SelectionCount() : 0;
-    for (int i = 0; i < count; ++i)
-        m_grid->AddObject(m_hook->SelectionItem(i));
-    m_grid->EndUpdate();
+    {
+        TDFPropsPageUpdate update(m_grid);
+        m_grid->ClearObjects();
+        for (int i = 0; i < count; ++i)
+            m_grid->AddObject(m_hook->SelectionItem(i));
+    }
     int entry = -1;
     if (count == 1)
         for (int i = 0; i < m_elements.size(); ++i)

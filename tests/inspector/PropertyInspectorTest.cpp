@@ -280,14 +280,14 @@ TEST_F(PropertyInspectorTest, CaptionColoursFollowTheRowKind)
     };
     inspector->AddObject(a);
     QColor color;
-    inspector->RowCaptionColor(row("Font"), color);     // expandable
+    color = inspector->RowCaptionColor(row("Font"));     // expandable
     EXPECT_EQ(color, QColor(0, 0, 128));
     EXPECT_EQ(seen, 0x00800000);
-    inspector->RowCaptionColor(row("Caption"), color);  // ellipsis button
+    color = inspector->RowCaptionColor(row("Caption"));  // ellipsis button
     EXPECT_EQ(color, QColor(128, 0, 0));
-    inspector->RowCaptionColor(row("Width"), color);    // recoloured by the event
+    color = inspector->RowCaptionColor(row("Width"));    // recoloured by the event
     EXPECT_EQ(color, QColor(0, 255, 0));
-    inspector->RowCaptionColor(row("Top"), color);
+    color = inspector->RowCaptionColor(row("Top"));
     EXPECT_EQ(color, inspector->palette().color(QPalette::WindowText));
 }
 
