@@ -16,6 +16,7 @@
 #include "media/OfflineAudioOutput.h"
 #include "media/Resampler.h"
 #include "media/Reverb.h"
+#include "media/SynthPool.h"
 
 #include <QFile>
 #include <QProcess>
@@ -340,17 +341,23 @@ BENCHMARK(BM_DeviceDeadlines_DecodeInCallback)
 // From the play call until the device's next block holds sound (the play call, then
 // one block), for a new file each time, with the device already running another one.
 // The figure leaves out the wait for the device's next request (up to one period).
+// Args: kind (0 mp3, 1 MIDI), load (0 idle, 1 both cores busy), device (0: the block is
+// pulled on the calling thread at its ordinary priority; 1: at real-time priority, as a
+// sound server's or SDL's device thread pulls it). Counter "loads": sound fonts loaded
+// during the run (the process's first one loads the two kept ahead; later ones reuse them).
 void BM_PlayCallToFirstBlock(benchmark::State& state)
 {
     const QString file = fileOf(int(state.range(0)));
     const QString other = makeMp3(30);
     if (file.isEmpty() || other.isEmpty())
         return state.SkipWithError("could not make the files (lame?)");
+    const int loadsBefore = SynthPool::shared()->loads();
     auto* output = new OfflineAudioOutput(/*realTime=*/true);
     TBassPlay player{std::unique_ptr<AudioOutput>(output)};
     player.InitDevice();
     configure(player);
     CpuHog hog(state.range(1) != 0);
+    const bool deviceThread = state.range(2) != 0;
     std::vector<float> block(2 * kBlockFrames);
     std::vector<double> ms;
     int silent = 0;
@@ -358,12 +365,17 @@ void BM_PlayCallToFirstBlock(benchmark::State& state)
         player.PlayFile(other, false);
         output->pull(block.data(), kBlockFrames);
         // Music is changed seconds apart, not back to back: the sound font a MIDI file
-        // needs is loaded in the background meanwhile.
+        // needs is loaded in the background at the start.
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         const auto start = Clock::now();
         if (!player.ChangeMusic(file, false))
             return state.SkipWithError(player.LastError().toStdString().c_str());
-        output->pull(block.data(), kBlockFrames);
+        if (deviceThread) {
+            RealTimeScope realTime;
+            output->pull(block.data(), kBlockFrames);
+        } else {
+            output->pull(block.data(), kBlockFrames);
+        }
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         bool sounding = false;
         for (int i = kBlockFrames; i < 2 * kBlockFrames; ++i)
@@ -372,11 +384,13 @@ void BM_PlayCallToFirstBlock(benchmark::State& state)
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[size_t(0.9 * double(ms.size() - 1))];
     state.counters["worst_ms"] = ms.back();
     state.counters["silent_blocks"] = silent;
+    state.counters["loads"] = SynthPool::shared()->loads() - loadsBefore;
 }
 BENCHMARK(BM_PlayCallToFirstBlock)
-    ->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"midi", "load"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->ArgNames({"midi", "load", "device"})
     ->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -55,16 +55,17 @@ void StreamFeeder::run()
     RaiseDecodingPriority();
     for (;;) {
         if (stop_.load(std::memory_order_relaxed))
-            return;
+            break;
         if (produceBlock())
             continue;
         std::unique_lock lock(mutex_);
         if (stopping_)
-            return;
+            break;
         wake_.wait_for(lock, kIdleWait);
         if (stopping_)
-            return;
+            break;
     }
+    threadEnded_.store(true, std::memory_order_release);
 }
 
 bool StreamFeeder::produceBlock()
