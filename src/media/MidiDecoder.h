@@ -22,8 +22,8 @@ public:
                                              bool* soundFontMissing,
                                              std::shared_ptr<SynthPool> pool = SynthPool::shared());
     // Loads the sound font into synthesizers on a thread of their own, so that open()
-    // finds one ready instead of loading it on the caller's thread (a sound font takes a
-    // tenth of a second and more).
+    // finds one ready instead of loading it on the caller's thread (tens of milliseconds
+    // for a small sound font, seconds for a large one).
     static void prepareSoundFont(const QString& soundFont);
     ~MidiDecoder() override;
 
