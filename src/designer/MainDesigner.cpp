@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -285,6 +286,7 @@ void TfrmMainDesigner::FormShow()
         if (auto* w = qobject_cast<QWidget*>(child); m_hook->IsElement(w))
             hookElement(w);
     m_hook->BeginDesign();
+    keepButtonsOnTop();
 
     CoolBar1->setGeometry(0, height() - kCoolBarHeight, width(), kCoolBarHeight);
     CoolBar1->raise();
@@ -313,10 +315,9 @@ void TfrmMainDesigner::FormClose()
 
 void TfrmMainDesigner::closeEvent(QCloseEvent* event)
 {
-    if (m_scene && !m_closing) {
-        // Closed from outside (the window manager): ask as Exit does.
+    // Closed from outside (the window manager): ask as Exit does.
+    if (m_scene && !m_closing && !confirmExit()) {
         event->ignore();
-        btExitClick();
         return;
     }
     FormClose();
@@ -408,6 +409,16 @@ QPoint TfrmMainDesigner::takePlacement()
     return point;
 }
 
+void TfrmMainDesigner::keepButtonsOnTop()
+{
+    // The live scene raises its buttons after loading a template: show them so here.
+    for (QWidget* element : m_scene->builtins())
+        if (qobject_cast<TAButton*>(element))
+            element->raise();
+    if (m_hook)
+        m_hook->ShowHandles(!m_hook->Moving());
+}
+
 void TfrmMainDesigner::pushPresence(const QString& text, QWidget* element, bool added)
 {
     DesignSceneHooks hooks;
@@ -484,6 +495,7 @@ void TfrmMainDesigner::AddElement(int kind)
         couplets->SetOutLineColor(0x0000FFFF);
     }
     element->move(takePlacement());
+    keepButtonsOnTop();
     adoptElement(element);
     const auto* graphic = qobject_cast<TAGraphicControl*>(element);
     pushPresence(QStringLiteral("添加") + (graphic ? graphic->CName() : QString()), element, true);
@@ -556,6 +568,7 @@ void TfrmMainDesigner::btPasteClick()
         // The first paste of a run keeps the stored position; later ones step on.
         m_pasteOffset = true;
     }
+    keepButtonsOnTop();
     adoptElement(element);
     pushPresence(QStringLiteral("粘贴元件"), element, true);
     m_hook->SelectOnly(element);
@@ -597,14 +610,10 @@ void TfrmMainDesigner::restack(bool front)
     QWidget* panel = m_scene->panel();
     const QList<QPointer<QWidget>> before = TZOrderCommand::Order(panel);
     m_hook->BringSelection(front);
-    if (front) {
-        // Scene buttons always stay on top.
-        for (QWidget* element : m_scene->builtins())
-            if (qobject_cast<TAButton*>(element))
-                element->raise();
-    } else if (m_background) {
+    if (front)
+        keepButtonsOnTop();   // scene buttons always stay on top
+    else if (m_background)
         m_background->lower();
-    }
     m_hook->ShowHandles(true);
     const QList<QPointer<QWidget>> after = TZOrderCommand::Order(panel);
     // Handles come and go: compare the elements only.
@@ -831,6 +840,8 @@ bool TfrmMainDesigner::saveTemplate()
         return false;
     }
     try {
+        // A fresh application folder may not have its templates folder yet.
+        QDir().mkpath(m_ctx.folders.templatesFolder());
         m_scene->saveTemplate(TemplatePath());
     } catch (const FileError& e) {
         m_ctx.prompts.InfoBox(e.message(), MessageIcon::Error);
@@ -850,21 +861,26 @@ bool TfrmMainDesigner::saveTemplate()
 
 void TfrmMainDesigner::btSaveClick() { saveTemplate(); }
 
+bool TfrmMainDesigner::confirmExit()
+{
+    if (!btSave->isEnabled())
+        return true;
+    switch (m_ctx.prompts.AskYesNoCancel(SaveQuestion())) {
+    case PromptAnswer::Yes:
+        // A failed save keeps the window open, so nothing designed is lost.
+        return saveTemplate();
+    case PromptAnswer::No:
+        return true;
+    case PromptAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TfrmMainDesigner::btExitClick()
 {
-    if (btSave->isEnabled()) {
-        switch (m_ctx.prompts.AskYesNoCancel(SaveQuestion())) {
-        case PromptAnswer::Yes:
-            // A failed save keeps the window open, so nothing designed is lost.
-            if (!saveTemplate())
-                return;
-            break;
-        case PromptAnswer::No:
-            break;
-        case PromptAnswer::Cancel:
-            return;
-        }
-    }
+    if (!confirmExit())
+        return;
     m_closing = true;
     FormClose();
     close();

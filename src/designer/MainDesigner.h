@@ -134,6 +134,7 @@ private:
     void adoptElement(QWidget* element);
     QWidget* createElement(const QByteArray& className);
     QPoint takePlacement();
+    void keepButtonsOnTop();
     void pushPresence(const QString& text, QWidget* element, bool added);
     void changeSelected(const QString& text, const std::function<void(QWidget*)>& change,
                         const QList<QWidget*>& elements);
@@ -148,6 +149,8 @@ private:
     void selectionButtons(bool any);
     void updateSaveButton();
     bool saveTemplate();
+    // Asks about unsaved changes; true when the window may close.
+    bool confirmExit();
     QWidget* firstSelected() const;
 
     // The designer's scene works on copies: designing never changes the live settings,

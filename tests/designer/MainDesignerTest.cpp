@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <QAction>
 #include <QMenu>
@@ -622,4 +623,35 @@ TEST_F(MainDesignerTest, ClosingClearsTheInspectorBeforeTheElementsGo)
     EXPECT_EQ(dialogs.calls, (QStringList{QStringLiteral("ClearInspector"), QStringLiteral("CloseInspector")}));
     EXPECT_TRUE(a.isNull());
     EXPECT_EQ(designer->Hook(), nullptr);
+}
+
+TEST_F(MainDesignerTest, ARunReturnsWhetherTheTemplateWasSaved)
+{
+    struct Row { bool change; PromptAnswer answer; bool saved; };
+    const Row rows[] = {
+        {false, PromptAnswer::No, false},
+        {true, PromptAnswer::No, false},
+        {true, PromptAnswer::Yes, true},
+    };
+    for (const Row& r : rows) {
+        prompts.yesNoCancelAnswers = {r.answer};
+        QTimer::singleShot(0, designer.get(), [&] {
+            if (r.change)
+                addLabel(QStringLiteral("甲"));
+            designer->btExitClick();
+        });
+        EXPECT_EQ(designer->execute(QStringLiteral("运行"), QString()), r.saved);
+        EXPECT_FALSE(designer->isVisible());
+        EXPECT_FALSE(designer->Designing());
+    }
+    // Closed from outside, the window asks as Exit does; Cancel keeps it open.
+    QTimer::singleShot(0, designer.get(), [&] {
+        addLabel(QStringLiteral("乙"));
+        prompts.yesNoCancelAnswers = {PromptAnswer::Cancel, PromptAnswer::No};
+        designer->close();
+        EXPECT_TRUE(designer->isVisible());
+        designer->close();
+    });
+    EXPECT_FALSE(designer->execute(QStringLiteral("运行"), QString()));
+    EXPECT_FALSE(designer->isVisible());
 }
