@@ -70,6 +70,12 @@ bool TDesignerHook::IsElement(const QWidget* control) const
         && control != m_background;
 }
 
+bool TDesignerHook::isBackground(QObject* watched) const
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    return m_background && w && (w == m_background || m_background->isAncestorOf(w));
+}
+
 QWidget* TDesignerHook::elementOf(QObject* watched) const
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -295,9 +301,8 @@ bool TDesignerHook::eventFilter(QObject* watched, QEvent* event)
     QWidget* sender = nullptr;
     if (watched == m_form)
         sender = m_form;
-    else if (watched == m_root || (m_background && (watched == m_background
-                                                     || m_background->isAncestorOf(qobject_cast<QWidget*>(watched)))))
-        sender = m_root;
+    else if (watched == m_root || isBackground(watched))
+        sender = m_root;   // the background picture stands for the bare panel
     else
         sender = elementOf(watched);
     if (!sender)

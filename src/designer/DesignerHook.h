@@ -125,6 +125,7 @@ private slots:
 
 private:
     QWidget* elementOf(QObject* watched) const;
+    bool isBackground(QObject* watched) const;
     void watch(QWidget* widget);
     void unwatch(QWidget* widget);
     void beginGesture();
