@@ -1,19 +1,12 @@
 #include "designer/DesignerDialogs.h"
 
+#include "editors/EditorDialogs.h"
 #include "graphics/TFont.h"
 #include "menus/GDIDlgs.h"
 
-#include <QFontDialog>
-#include <QInputDialog>
-
 bool StandardDesignerDialogs::EditText(QWidget* parent, QString& text)
 {
-    bool ok = false;
-    const QString edited = QInputDialog::getMultiLineText(parent, QStringLiteral("修改文本"),
-                                                          QStringLiteral("文本："), text, &ok);
-    if (ok)
-        text = edited;
-    return ok;
+    return editText(parent, text);
 }
 
 bool StandardDesignerDialogs::ChoosePicture(QWidget* parent, QString& fileName)
@@ -28,14 +21,10 @@ bool StandardDesignerDialogs::ChoosePicture(QWidget* parent, QString& fileName)
 
 bool StandardDesignerDialogs::ChooseFont(QWidget* parent, TFont& font)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font.Data().toQFont(), parent);
-    if (ok)
-        font.SetData(TFontData::fromQFont(chosen, font.Color()));
-    return ok;
+    return chooseFont(parent, font);
 }
 
-bool StandardDesignerDialogs::EditFontEffect(QWidget*, TFont&, TAEffect&)
+bool StandardDesignerDialogs::EditFontEffect(QWidget* parent, TFont& font, TAEffect& effect)
 {
-    return false;   // no stock dialog edits an effect
+    return editFontEffect(parent, font, effect);
 }

@@ -31,8 +31,8 @@ public:
     virtual void SelectionChanged() = 0;
 };
 
-// The platform's own dialogs, and no inspector: what the designer uses until the
-// program hands it its windows.
+// The program's text, picture, font and font-effect dialogs, and no inspector (the
+// caller that owns the element inspector window gives its own implementation).
 class StandardDesignerDialogs : public DesignerDialogs {
 public:
     bool EditText(QWidget* parent, QString& text) override;

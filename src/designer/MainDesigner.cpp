@@ -110,6 +110,7 @@ TfrmMainDesigner::TfrmMainDesigner(const DrawContext& context, DesignerDialogs* 
     connect(&m_undo, &QUndoStack::cleanChanged, this, [this] { updateSaveButton(); });
     connect(&m_undo, &QUndoStack::indexChanged, this, [this] {
         updateSaveButton();
+        snapshotSelection();
         m_dialogs->SelectionChanged();
     });
     selectionButtons(false);
@@ -280,8 +281,10 @@ void TfrmMainDesigner::FormShow()
     connect(m_hook.get(), &TDesignerHook::DoubleClicked, this, [this] { m_dialogs->ShowInspector(); });
     connect(m_hook.get(), &TDesignerHook::Selecting, this, [this] { selectionButtons(true); });
     connect(m_hook.get(), &TDesignerHook::SelectionEmpty, this, [this] { selectionButtons(false); });
-    connect(m_hook.get(), &TDesignerHook::SelectionChanged, this,
-            [this] { m_dialogs->SelectionChanged(); });
+    connect(m_hook.get(), &TDesignerHook::SelectionChanged, this, [this] {
+        snapshotSelection();
+        m_dialogs->SelectionChanged();
+    });
     for (QObject* child : panel->children())
         if (auto* w = qobject_cast<QWidget*>(child); m_hook->IsElement(w))
             hookElement(w);
@@ -309,6 +312,7 @@ void TfrmMainDesigner::FormClose()
     if (m_hook)
         m_hook->EndDesign();
     m_hook.reset();
+    m_selectionStates.clear();
     m_undo.clear();   // frees the deleted elements it kept
     m_scene.reset();
 }
@@ -601,6 +605,25 @@ bool TfrmMainDesigner::PushPropertyChange(const QString& text,
         return false;
     m_undo.push(new TElementStateCommand(text, std::move(changes)));
     return true;
+}
+
+void TfrmMainDesigner::snapshotSelection()
+{
+    m_selectionStates.clear();
+    for (QWidget* element : Selection())
+        m_selectionStates.append({element, ElementState::Capture(element)});
+}
+
+void TfrmMainDesigner::PropertiesEdited()
+{
+    QList<QPair<QWidget*, ComponentNode>> before;
+    for (const auto& [element, state] : std::as_const(m_selectionStates))
+        if (element)
+            before.append({element.data(), state});
+    if (!PushPropertyChange(QStringLiteral("修改属性"), before))
+        return;
+    if (m_hook)
+        m_hook->ShowHandles(!m_hook->Moving());   // a size may have changed
 }
 
 void TfrmMainDesigner::restack(bool front)

@@ -80,6 +80,10 @@ public:
     bool PushPropertyChange(const QString& text,
                             const QList<QPair<QWidget*, ComponentNode>>& before);
     QList<QWidget*> Selection() const;
+    // The element inspector wrote properties of the selection (connect its modified
+    // signal here): one undo step from the selection's states when it was selected, or
+    // last changed, to the present ones.
+    void PropertiesEdited();
 
     // The controls, named as the window's parts.
     QWidget* CoolBar1 = nullptr;
@@ -152,6 +156,7 @@ private:
     // Asks about unsaved changes; true when the window may close.
     bool confirmExit();
     QWidget* firstSelected() const;
+    void snapshotSelection();
 
     // The designer's scene works on copies: designing never changes the live settings,
     // prizes or draw status.
@@ -178,4 +183,5 @@ private:
     QByteArray m_clipboard;
     QByteArray m_clipboardClass;
     bool m_pasteOffset = false;
+    QList<QPair<QPointer<QWidget>, ComponentNode>> m_selectionStates;
 };

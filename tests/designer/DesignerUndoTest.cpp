@@ -167,6 +167,40 @@ TEST_F(DesignerUndoTest, AnUndoneDeletionBringsBackTheSameElementAtItsDepth)
     EXPECT_TRUE(a.isNull());
 }
 
+TEST_F(DesignerUndoTest, InspectorEditsOfTheSelectionBecomeOneStep)
+{
+    open();
+    auto* a = qobject_cast<TALabel*>(addLabel(QStringLiteral("甲")));
+    auto* b = qobject_cast<TALabel*>(addLabel(QStringLiteral("乙")));
+    const QByteArray saved = saveNow();
+    hook().SelectOnly(a);
+    hook().Select(b);
+    // What the inspector does to every selected element, then tells the designer.
+    for (TALabel* l : {a, b}) {
+        l->SetAlignment(Vcl::taCenter);
+        l->Font()->SetSize(48);
+    }
+    designer->PropertiesEdited();
+    EXPECT_TRUE(designer->btSave->isEnabled());
+    QUndoStack& undo = *designer->UndoStack();
+    EXPECT_EQ(undo.text(undo.index() - 1), QStringLiteral("修改属性"));
+    // The next edit starts from the edited states.
+    a->SetFillColor(0x0000FF);
+    designer->PropertiesEdited();
+    undo.undo();
+    EXPECT_EQ(a->FillColor(), TColor(0xFFFFFF));
+    EXPECT_EQ(a->Font()->Size(), 48);
+    undo.undo();
+    EXPECT_EQ(b->Alignment(), Vcl::taLeftJustify);
+    EXPECT_EQ(b->Font()->Size(), 30);
+    EXPECT_TRUE(undo.isClean());
+    EXPECT_TRUE(saveNow() == saved);
+    // Nothing changed: no step.
+    const int count = undo.count();
+    designer->PropertiesEdited();
+    EXPECT_EQ(undo.count(), count);
+}
+
 TEST(ElementStateTest, RestoringPutsBackPropertiesAtTheirDefaults)
 {
     TALabel label;
