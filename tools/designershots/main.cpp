@@ -18,6 +18,7 @@
 #include "designer/ElementState.h"
 #include "designer/GrabHandle.h"
 #include "designer/MainDesigner.h"
+#include "inspector/ObjectInspector.h"
 #include "draw/DrawContext.h"
 #include "draw/DrawStatus.h"
 #include "draw/SampleTask.h"
@@ -94,10 +95,13 @@ bool copyFolder(const QString& from, const QString& to)
     return true;
 }
 
-// The operator's answers in the designer's dialogs.
+// The operator's answers in the designer's dialogs, and the real element inspector
+// window, wired to the designer as the program wires it.
 class ToolDialogs final : public DesignerDialogs {
 public:
+    explicit ToolDialogs(TfrmMainDesigner*& designer) : m_designer(designer) {}
     QStringList texts;
+    TfrmObjectInspector* Inspector() const { return m_inspector.get(); }
     bool EditText(QWidget*, QString& text) override
     {
         if (texts.isEmpty())
@@ -108,10 +112,41 @@ public:
     bool ChoosePicture(QWidget*, QString&) override { return false; }
     bool ChooseFont(QWidget*, TFont&) override { return false; }
     bool EditFontEffect(QWidget*, TFont&, TAEffect&) override { return false; }
-    void ShowInspector() override {}
-    void CloseInspector() override {}
-    void ClearInspector() override {}
-    void SelectionChanged() override {}
+    void ShowInspector() override
+    {
+        if (!m_designer || !m_designer->Hook())
+            return;
+        if (!m_inspector) {
+            m_inspector = std::make_unique<TfrmObjectInspector>(
+                m_designer->Hook(), m_designer->Scene()->panel(), m_designer->Scene()->builtins(),
+                m_designer);
+            m_inspector->setWindowFlag(Qt::Tool);
+            QObject::connect(m_inspector.get(), &TfrmObjectInspector::modified, m_designer,
+                             &TfrmMainDesigner::PropertiesEdited);
+        }
+        m_inspector->showFor();
+    }
+    void CloseInspector() override
+    {
+        if (m_inspector)
+            m_inspector->close();
+    }
+    // The design ends: the window goes before the elements do.
+    void ClearInspector() override
+    {
+        if (m_inspector)
+            m_inspector->clear();
+        m_inspector.reset();
+    }
+    void SelectionChanged() override
+    {
+        if (m_inspector && m_inspector->isVisible())
+            m_inspector->reload();
+    }
+
+private:
+    TfrmMainDesigner*& m_designer;
+    std::unique_ptr<TfrmObjectInspector> m_inspector;
 };
 
 // A mouse event as the window system delivers it to `target`, at the screen point
@@ -244,8 +279,10 @@ int main(int argc, char** argv)
         ScriptedPrompts prompts;
         DrawContext context{settings(), module.prizes(), module.prizeStore(), drawDatabase().connection(),
                             shellState(), drawStatus(), appFolders(), random, clock, keyboard, prompts};
-        ToolDialogs dialogs;
+        TfrmMainDesigner* designerWindow = nullptr;
+        ToolDialogs dialogs(designerWindow);
         TfrmMainDesigner designer(context, &dialogs);
+        designerWindow = &designer;
         const QString name = QStringLiteral("设计演示");
         designer.setGeometry(QGuiApplication::primaryScreen()->geometry());
         designer.SetTemplateName(name);
@@ -262,6 +299,10 @@ int main(int argc, char** argv)
         QWidget* label = hook.SelectionItem(0);
         checks.expect(label && label->objectName() == QStringLiteral("ALabel1"),
                       QStringLiteral("the toolbox adds ALabel1"));
+        checks.expect(dialogs.Inspector() && dialogs.Inspector()->isVisible(),
+                      QStringLiteral("the element inspector shows the new label"));
+        shoot(nullptr, QStringLiteral("designer-00-inspector.png"));
+        dialogs.Inspector()->close();
         drag(label, {5, 5}, {-40, -200});   // up towards the top
         click(designer.btColorLights);
         QWidget* lights = hook.SelectionItem(0);
