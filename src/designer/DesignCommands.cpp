@@ -49,7 +49,8 @@ void TElementPresenceCommand::detach()
     const QObjectList& siblings = m_panel->children();
     const qsizetype at = siblings.indexOf(m_element.data());
     for (qsizetype i = at + 1; at >= 0 && i < siblings.size(); ++i)
-        if (auto* w = qobject_cast<QWidget*>(siblings[i]); w && !w->isWindow()) {
+        if (auto* w = qobject_cast<QWidget*>(siblings[i]);
+            w && !w->isWindow() && (!m_hooks.isElement || m_hooks.isElement(w))) {
             m_above = w;
             break;
         }

@@ -19,6 +19,7 @@
 struct DesignSceneHooks {
     std::function<void(QWidget*)> forget;    // drop it from the selection and the inspector
     std::function<void(QWidget*)> adopt;     // route its input to the design controller
+    std::function<bool(const QWidget*)> isElement;   // a scene element (not a grab handle)
 };
 
 // An element put on the scene (added, pasted) or taken off it (deleted). Taken off,

@@ -428,6 +428,9 @@ void TfrmMainDesigner::pushPresence(const QString& text, QWidget* element, bool 
     DesignSceneHooks hooks;
     hooks.forget = [this](QWidget* w) { forgetElement(w); };
     hooks.adopt = [this](QWidget* w) { adoptElement(w); };
+    hooks.isElement = [this](const QWidget* w) {
+        return w == m_background.data() || (m_hook && m_hook->IsElement(w));
+    };
     m_undo.push(new TElementPresenceCommand(text, m_scene->panel(), element, added, std::move(hooks)));
 }
 
