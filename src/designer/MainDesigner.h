@@ -115,6 +115,10 @@ public:
     void PopupMenu1Popup();            // item states before the menu opens
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
+    // The dynamic property that carries a button's or menu item's tag.
+    static constexpr char TagProperty[] = "tag";
+    static constexpr int CoolBarHeight = 44;
+
     // Messages.
     static QString DeleteSystemRefusal(const QString& cname);
     static QString DeleteQuestion(const QString& cname);
