@@ -49,9 +49,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -101,9 +103,13 @@ class ToolDialogs final : public DesignerDialogs {
 public:
     explicit ToolDialogs(TfrmMainDesigner*& designer) : m_designer(designer) {}
     QStringList texts;
+    // When set, the next dialog is the program's own: pictured, then cancelled.
+    std::function<void()> pictureThenCancel;
     TfrmObjectInspector* Inspector() const { return m_inspector.get(); }
-    bool EditText(QWidget*, QString& text) override
+    bool EditText(QWidget* parent, QString& text) override
     {
+        if (realDialog())
+            return StandardDesignerDialogs().EditText(parent, text);
         if (texts.isEmpty())
             return false;
         text = texts.takeFirst();
@@ -111,7 +117,10 @@ public:
     }
     bool ChoosePicture(QWidget*, QString&) override { return false; }
     bool ChooseFont(QWidget*, TFont&) override { return false; }
-    bool EditFontEffect(QWidget*, TFont&, TAEffect&) override { return false; }
+    bool EditFontEffect(QWidget* parent, TFont& font, TAEffect& effect) override
+    {
+        return realDialog() && StandardDesignerDialogs().EditFontEffect(parent, font, effect);
+    }
     void ShowInspector() override
     {
         if (!m_designer || !m_designer->Hook())
@@ -145,6 +154,14 @@ public:
     }
 
 private:
+    bool realDialog()
+    {
+        if (!pictureThenCancel)
+            return false;
+        QTimer::singleShot(600, qApp, std::exchange(pictureThenCancel, {}));
+        return true;
+    }
+
     TfrmMainDesigner*& m_designer;
     std::unique_ptr<TfrmObjectInspector> m_inspector;
 };
@@ -349,6 +366,24 @@ int main(int argc, char** argv)
         hook.Select(lights);
         hook.ShowHandles(true);
         shoot(&designer, QStringLiteral("designer-03-group.png"));
+
+        // The program's own dialogs, opened from the context menu on the marquee.
+        const auto pictureAndCancel = [&](const QString& name) {
+            return [&, name] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                checks.expect(dialog != nullptr, name + QStringLiteral(" opens"));
+                shoot(nullptr, name);
+                if (dialog)
+                    dialog->close();
+            };
+        };
+        hook.SelectOnly(marquee);
+        const int steps = designer.UndoStack()->count();
+        dialogs.pictureThenCancel = pictureAndCancel(QStringLiteral("designer-04-text-dialog.png"));
+        designer.mnTextEdit->trigger();
+        dialogs.pictureThenCancel = pictureAndCancel(QStringLiteral("designer-05-effect-dialog.png"));
+        designer.mnFontEffect->trigger();
+        checks.expect(designer.UndoStack()->count() == steps, QStringLiteral("cancelled dialogs change nothing"));
 
         checks.expect(designer.btSave->isEnabled(), QStringLiteral("Save is enabled"));
         click(designer.btSave);
