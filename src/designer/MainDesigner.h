@@ -41,7 +41,7 @@ class TfrmMainDesigner : public QWidget {
     Q_OBJECT
 public:
     // `dialogs` opens the text, picture, font and effect dialogs and drives the element
-    // inspector (null: the platform's stock dialogs, no inspector).
+    // inspector; it must outlive the window (null: the program's dialogs, no inspector).
     TfrmMainDesigner(const DrawContext& context, DesignerDialogs* dialogs = nullptr,
                      QWidget* parent = nullptr);
     ~TfrmMainDesigner() override;
