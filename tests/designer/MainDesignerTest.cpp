@@ -517,6 +517,12 @@ TEST_F(MainDesignerTest, TheSceneBackgroundAndPanelAreNeverSelected)
                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(background, &dbl);
     EXPECT_EQ(dialogs.calls, QStringList{QStringLiteral("ShowInspector")});
+    // So does one on an element.
+    const QPoint onA = a->mapToGlobal(QPoint(3, 3));
+    QMouseEvent dblA(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(onA), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(a, &dblA);
+    EXPECT_EQ(dialogs.calls.size(), 2);
 }
 
 TEST_F(MainDesignerTest, SaveWritesTheTemplateWithoutSampleTexts)
