@@ -66,7 +66,14 @@ TDesignerHook::~TDesignerHook()
 bool TDesignerHook::IsElement(const QWidget* control) const
 {
     return control && m_root && control->parentWidget() == m_root
-        && !qobject_cast<const TGrabHandle*>(control) && control != m_bandWidget;
+        && !qobject_cast<const TGrabHandle*>(control) && control != m_bandWidget
+        && control != m_background;
+}
+
+bool TDesignerHook::isBackground(QObject* watched) const
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    return m_background && w && (w == m_background || m_background->isAncestorOf(w));
 }
 
 QWidget* TDesignerHook::elementOf(QObject* watched) const
@@ -98,6 +105,8 @@ void TDesignerHook::BeginDesign()
     m_designing = true;
     m_form->installEventFilter(this);
     m_root->installEventFilter(this);
+    if (m_background)
+        watch(m_background);
     for (QWidget* child : m_root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (IsElement(child))
             Adopt(child);
@@ -129,6 +138,8 @@ void TDesignerHook::EndDesign()
         m_form->removeEventFilter(this);
     if (m_root) {
         m_root->removeEventFilter(this);
+        if (m_background)
+            unwatch(m_background);
         for (QWidget* child : m_root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!IsElement(child))
                 continue;
@@ -224,6 +235,24 @@ void TDesignerHook::DeleteFirstSelected()
         delete control.data();
 }
 
+QWidget* TDesignerHook::DetachFirstSelected()
+{
+    if (m_selection.isEmpty())
+        return nullptr;
+    QPointer<QWidget> control = m_selection.first();
+    Deselect(0);
+    return IsElement(control) ? control.data() : nullptr;
+}
+
+void TDesignerHook::SetBackground(QWidget* background)
+{
+    if (m_designing && m_background)
+        unwatch(m_background);
+    m_background = background;
+    if (m_designing && m_background)
+        watch(m_background);
+}
+
 void TDesignerHook::BringSelection(bool front)
 {
     for (int i = int(m_selection.size()) - 1; i >= 0; --i) {
@@ -272,8 +301,8 @@ bool TDesignerHook::eventFilter(QObject* watched, QEvent* event)
     QWidget* sender = nullptr;
     if (watched == m_form)
         sender = m_form;
-    else if (watched == m_root)
-        sender = m_root;
+    else if (watched == m_root || isBackground(watched))
+        sender = m_root;   // the background picture stands for the bare panel
     else
         sender = elementOf(watched);
     if (!sender)
@@ -293,8 +322,12 @@ bool TDesignerHook::eventFilter(QObject* watched, QEvent* event)
         } else if (me->button() == Qt::LeftButton || me->button() == Qt::RightButton) {
             if (event->type() == QEvent::MouseButtonPress)
                 MouseDown(sender, me->button(), mods, pos, global);
-            else if (event->type() == QEvent::MouseButtonRelease)
+            else if (event->type() == QEvent::MouseButtonRelease) {
                 MouseUp(sender, me->button(), mods, pos, global);
+                if (me->button() == Qt::RightButton && m_popup && sender == m_root
+                    && watched != m_root)
+                    m_popup->popup(global);   // the background's menu
+            }
             else if (me->button() == Qt::LeftButton)
                 DblClick(sender, me->button());
         }

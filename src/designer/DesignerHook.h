@@ -57,6 +57,9 @@ public:
     void SelectOnly(QWidget* control);
     // Deselects the first selected element and frees it.
     void DeleteFirstSelected();
+    // Deselects the first selected element and hands it over, still on the panel, to
+    // the caller (who keeps it alive for undoing); null when nothing is selected.
+    QWidget* DetachFirstSelected();
     void BringSelection(bool front);
     bool AnyLocked() const;
     void ShowHandles(bool show);
@@ -75,6 +78,10 @@ public:
     void SetModified(bool value) { m_modified = value; }
 
     void SetPopupMenu(QMenu* menu) { m_popup = menu; }
+    // A picture covering the panel behind the elements (the scene background): input
+    // on it counts as input on the bare panel, it is never selected, and a right
+    // release on it opens the popup menu too.
+    void SetBackground(QWidget* background);
 
     // Input handlers; points are in the sender's client coordinates, `global` in
     // screen coordinates.
@@ -118,6 +125,7 @@ private slots:
 
 private:
     QWidget* elementOf(QObject* watched) const;
+    bool isBackground(QObject* watched) const;
     void watch(QWidget* widget);
     void unwatch(QWidget* widget);
     void beginGesture();
@@ -133,6 +141,7 @@ private:
     std::unique_ptr<TGrabHandleManager> m_handles;
     QList<QPointer<QWidget>> m_selection;
     QPointer<QMenu> m_popup;
+    QPointer<QWidget> m_background;
     QPointer<QRubberBand> m_bandWidget;
     QList<TBoundsCommand::Entry> m_gesture;   // bounds before the running move or resize
     QPointer<QWidget> m_dragControl;

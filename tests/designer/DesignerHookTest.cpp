@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QRubberBand>
@@ -557,6 +558,48 @@ TEST_F(DesignerHookTest, EndingTheDesignLeavesNothingBehind)
     EXPECT_EQ(hook->SelectionCount(), 0);
     EXPECT_TRUE(hook->HandleManager()->Handles().isEmpty());
     hook.reset();
+}
+
+TEST_F(DesignerHookTest, TheBackgroundPictureCountsAsTheBarePanel)
+{
+    auto* background = new TBImage(panel);
+    background->setGeometry(panel->rect());
+    background->lower();
+    background->show();
+    hook->SetBackground(background);
+    QMenu menu;
+    menu.addAction(QStringLiteral("删除"));
+    hook->SetPopupMenu(&menu);
+
+    EXPECT_FALSE(hook->Select(background));
+    EXPECT_FALSE(hook->IsElement(background));
+    // A click on it clears the selection and moves nothing.
+    hook->SelectOnly(a);
+    drag(background, {700, 500}, {{710, 510}});
+    EXPECT_EQ(hook->SelectionCount(), 0);
+    EXPECT_EQ(background->geometry(), panel->rect());
+    // A band drawn from it selects what it touches, as on the bare panel.
+    drag(background, {90, 90}, {{120, 120}});
+    EXPECT_EQ(selection(), QList<QWidget*>{a});
+    // Its input never reaches it; a right release there opens the menu.
+    mouse(background, QEvent::MouseButtonPress, {700, 500}, Qt::NoModifier, Qt::RightButton);
+    mouse(background, QEvent::MouseButtonRelease, {700, 500}, Qt::NoModifier, Qt::RightButton);
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+    EXPECT_FALSE(background->Designing());
+    EXPECT_FALSE(hook->Modified());
+}
+
+TEST_F(DesignerHookTest, DetachingHandsTheFirstSelectedOverAlive)
+{
+    EXPECT_EQ(hook->DetachFirstSelected(), nullptr);
+    hook->SelectOnly(b);
+    hook->Select(a);
+    QPointer<QWidget> taken = hook->DetachFirstSelected();
+    EXPECT_EQ(taken.data(), b);
+    EXPECT_EQ(selection(), QList<QWidget*>{a});
+    EXPECT_TRUE(hook->HandleManager()->HandlesOf(b).isEmpty());
+    EXPECT_EQ(b->parentWidget(), panel);   // the caller decides what becomes of it
 }
 
 } // namespace
