@@ -174,6 +174,24 @@ QByteArray appendAuditEvent(Database& db, const QString& kind, const QJsonObject
     return appendRecord(db, kind, fields, time, {});
 }
 
+bool inUse(Database& db)
+{
+    Statement query = db.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM AuditTrail)"));
+    return query.step() && query.columnBool(0);
+}
+
+QByteArray appendVoid(Database& db, int prizeIndex, const QString& prizeName, int round,
+                      const QStringList& numbers, bool voided, const QDateTime& time)
+{
+    const QJsonObject fields{
+        {QStringLiteral("prize"), prizeIndex},
+        {QStringLiteral("prizeName"), prizeName},
+        {QStringLiteral("round"), round},
+        {QStringLiteral("numbers"), QJsonArray::fromStringList(numbers)},
+    };
+    return appendAuditEvent(db, voided ? QStringLiteral("void") : QStringLiteral("unvoid"), fields, time);
+}
+
 QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, int batchNo, bool added,
                        const RoundAudit& audit, const QDateTime& time)
 {
