@@ -201,6 +201,36 @@ void BM_LoadTrailCommitment(benchmark::State& state)
 }
 BENCHMARK(BM_LoadTrailCommitment)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The engine's own load of a million candidates with the trail off (0) and on (1): what
+// the operator waits for. With the trail the load stores the commitment and leaves the
+// snapshot to another thread; that encoding is joined outside the timing.
+void BM_EngineLoad(benchmark::State& state)
+{
+    BenchTask& task = BenchTask::of(1000000);
+    TSettings settings;
+    settings.AuditTrail = state.range(0) != 0;
+    TPrizeTable prizes{task.prize};
+    TIniFileEx store(appFolders().prizesFile());
+    ShellState shell;
+    TDrawStatus status;
+    SystemRandomSource random;
+    SystemClock clock;
+    FakeKeyboardState keyboard;
+    ScriptedPrompts prompts;
+    StoringDisplay display;
+    SilentSurface surface;
+    TSceneForm engine({settings, prizes, store, task.database.connection(), shell, status, appFolders(),
+                       random, clock, keyboard, prompts},
+                      display, surface);
+    for (auto _ : state) {
+        engine.selectPrize(0);
+        state.PauseTiming();
+        engine.closeCandidates();   // waits for the snapshot, stores it, publishes the seed
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EngineLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_RollRefresh(benchmark::State& state)
 {
     BenchTask& task = BenchTask::of(10000);
