@@ -264,7 +264,9 @@ BENCHMARK(BM_RollRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicros
 
 void BM_RecordRound(benchmark::State& state)
 {
-    BenchTask& task = BenchTask::of(10000);
+    // A fresh task each run and a fixed number of rounds: both benchmarks record into
+    // tables that grow alike, so their times compare.
+    BenchTask task(10000);
     const int winners = static_cast<int>(state.range(0));
     QStringList history;
     SystemClock clock;
@@ -276,12 +278,14 @@ void BM_RecordRound(benchmark::State& state)
         benchmark::DoNotOptimize(recorder.record(round).batchNo);
     state.SetItemsProcessed(state.iterations() * winners);
 }
-BENCHMARK(BM_RecordRound)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordRound)->Arg(10)->Arg(100)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The same round with its audit record (each winner with its step).
 void BM_RecordRoundWithTrail(benchmark::State& state)
 {
-    BenchTask& task = BenchTask::of(10000);
+    // A fresh task each run and a fixed number of rounds: both benchmarks record into
+    // tables that grow alike, so their times compare.
+    BenchTask task(10000);
     const int winners = static_cast<int>(state.range(0));
     QStringList history;
     SystemClock clock;
@@ -301,7 +305,7 @@ void BM_RecordRoundWithTrail(benchmark::State& state)
         benchmark::DoNotOptimize(recorder.record(round, &audit).batchNo);
     state.SetItemsProcessed(state.iterations() * winners);
 }
-BENCHMARK(BM_RecordRoundWithTrail)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordRoundWithTrail)->Arg(10)->Arg(100)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The audit record of a round alone (rolled back, so the trail does not grow).
 void BM_AppendRoundRecord(benchmark::State& state)

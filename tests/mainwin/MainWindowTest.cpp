@@ -211,6 +211,9 @@ TEST_F(MainWindowTest, TheBarShowsEachRoundsFingerprintBesideTheTipUntilTheNextR
         EXPECT_EQ(bar.roundFingerprint(), hash.left(8));
         EXPECT_EQ(bar.lbFingerprint->Caption(), QStringLiteral(" 本轮指纹\n ") + hash.left(8));
         EXPECT_EQ(bar.lbFingerprint->Hint(), QStringLiteral("审计记录 ") + hash);
+        const QByteArray shots = qgetenv("SORTIVO_SHOTS");
+        if (!shots.isEmpty())
+            bar.grab().save(QString::fromUtf8(shots) + QStringLiteral("/bar-fingerprint-%1.png").arg(round));
         if (round == 0)
             type(Qt::Key_Space);   // to the next prize: the fingerprint stays until its roll
     }
