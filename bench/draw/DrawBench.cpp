@@ -201,6 +201,36 @@ void BM_LoadTrailCommitment(benchmark::State& state)
 }
 BENCHMARK(BM_LoadTrailCommitment)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The engine's own load of a million candidates with the trail off (0) and on (1): what
+// the operator waits for. With the trail the load stores the commitment and leaves the
+// snapshot to another thread; that encoding is joined outside the timing.
+void BM_EngineLoad(benchmark::State& state)
+{
+    BenchTask& task = BenchTask::of(1000000);
+    TSettings settings;
+    settings.AuditTrail = state.range(0) != 0;
+    TPrizeTable prizes{task.prize};
+    TIniFileEx store(appFolders().prizesFile());
+    ShellState shell;
+    TDrawStatus status;
+    SystemRandomSource random;
+    SystemClock clock;
+    FakeKeyboardState keyboard;
+    ScriptedPrompts prompts;
+    StoringDisplay display;
+    SilentSurface surface;
+    TSceneForm engine({settings, prizes, store, task.database.connection(), shell, status, appFolders(),
+                       random, clock, keyboard, prompts},
+                      display, surface);
+    for (auto _ : state) {
+        engine.selectPrize(0);
+        state.PauseTiming();
+        engine.closeCandidates();   // waits for the snapshot, stores it, publishes the seed
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EngineLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_RollRefresh(benchmark::State& state)
 {
     BenchTask& task = BenchTask::of(10000);
@@ -234,7 +264,9 @@ BENCHMARK(BM_RollRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicros
 
 void BM_RecordRound(benchmark::State& state)
 {
-    BenchTask& task = BenchTask::of(10000);
+    // A fresh task each run and a fixed number of rounds: both benchmarks record into
+    // tables that grow alike, so their times compare.
+    BenchTask task(10000);
     const int winners = static_cast<int>(state.range(0));
     QStringList history;
     SystemClock clock;
@@ -246,12 +278,14 @@ void BM_RecordRound(benchmark::State& state)
         benchmark::DoNotOptimize(recorder.record(round).batchNo);
     state.SetItemsProcessed(state.iterations() * winners);
 }
-BENCHMARK(BM_RecordRound)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordRound)->Arg(10)->Arg(100)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The same round with its audit record (each winner with its step).
 void BM_RecordRoundWithTrail(benchmark::State& state)
 {
-    BenchTask& task = BenchTask::of(10000);
+    // A fresh task each run and a fixed number of rounds: both benchmarks record into
+    // tables that grow alike, so their times compare.
+    BenchTask task(10000);
     const int winners = static_cast<int>(state.range(0));
     QStringList history;
     SystemClock clock;
@@ -271,7 +305,7 @@ void BM_RecordRoundWithTrail(benchmark::State& state)
         benchmark::DoNotOptimize(recorder.record(round, &audit).batchNo);
     state.SetItemsProcessed(state.iterations() * winners);
 }
-BENCHMARK(BM_RecordRoundWithTrail)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordRoundWithTrail)->Arg(10)->Arg(100)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The audit record of a round alone (rolled back, so the trail does not grow).
 void BM_AppendRoundRecord(benchmark::State& state)

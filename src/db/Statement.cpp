@@ -79,6 +79,12 @@ void Statement::bind(int index, const QString& value)
                               SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
+void Statement::bindUtf8(int index, QByteArrayView utf8)
+{
+    check(sqlite3_bind_text64(m_stmt, index, utf8.data(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                              SQLITE_UTF8));
+}
+
 void Statement::bindNull(int index)
 {
     check(sqlite3_bind_null(m_stmt, index));

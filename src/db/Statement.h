@@ -25,6 +25,8 @@ public:
     void bind(int index, T value) { bindInt64(index, qint64(value)); }
     void bind(int index, double value);
     void bind(int index, const QString& value);
+    // Text that is UTF-8 already (large texts: no conversion on the way).
+    void bindUtf8(int index, QByteArrayView utf8);
     void bind(int index, std::nullptr_t) { bindNull(index); }
     void bind(int index, const char*) = delete;  // say QStringLiteral: no silent bool
     void bindNull(int index);

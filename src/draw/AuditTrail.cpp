@@ -6,7 +6,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <libdeflate.h>
 #include <sodium.h>
+
+#include <cstring>
+#include <new>
+#include <new>
 
 namespace AuditTrail {
 
@@ -23,20 +28,67 @@ QByteArray hashHex(QByteArrayView data)
     return QByteArray(reinterpret_cast<const char*>(digest), sizeof(digest)).toHex();
 }
 
-QByteArray encodeSnapshot(const CandidateRows& rows)
+namespace {
+
+char* appendDecimal(char* at, qint64 value)
 {
-    QByteArray text;
-    text.reserve(qsizetype(rows.size()) * 12);
+    char digits[20];
+    int count = 0;
+    quint64 rest = value < 0 ? quint64(-(value + 1)) + 1 : quint64(value);
+    if (value < 0)
+        *at++ = '-';
+    do {
+        digits[count++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    while (count > 0)
+        *at++ = digits[--count];
+    return at;
+}
+
+// The snapshot's text, written straight into one buffer (no allocation per row).
+QByteArray snapshotText(const CandidateRows& rows)
+{
+    qsizetype size = 0;
+    for (int row = 0; row < rows.size(); ++row)
+        size += rows.numberUtf8(row).size() + 22;   // delta, tab, number, line end
+    QByteArray text(size, Qt::Uninitialized);
+    char* at = text.data();
     qint64 previous = 0;
     for (int row = 0; row < rows.size(); ++row) {
-        text += QByteArray::number(rows.id(row) - previous);
-        text += '\t';
-        text += rows.numberUtf8(row);
-        text += '\n';
+        const QByteArrayView number = rows.numberUtf8(row);
+        at = appendDecimal(at, rows.id(row) - previous);
+        *at++ = '\t';
+        std::memcpy(at, number.data(), std::size_t(number.size()));
+        at += number.size();
+        *at++ = '\n';
         previous = rows.id(row);
     }
-    // The fastest level: a million rows still compress to a few MB.
-    return qCompress(text, 1).toBase64();
+    text.truncate(at - text.data());
+    return text;
+}
+
+} // namespace
+
+QByteArray encodeSnapshot(const CandidateRows& rows)
+{
+    const QByteArray text = snapshotText(rows);
+    // A zlib stream at the fastest level, made by libdeflate (a few times faster than
+    // zlib itself: a million rows take tens of milliseconds and still compress to a
+    // few MB). Any zlib inflater reads it.
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+    if (!compressor)
+        throw std::bad_alloc();
+    QByteArray packed(4 + qsizetype(libdeflate_zlib_compress_bound(compressor, std::size_t(text.size()))),
+                      Qt::Uninitialized);
+    const std::size_t size = libdeflate_zlib_compress(compressor, text.constData(), std::size_t(text.size()),
+                                                      packed.data() + 4, std::size_t(packed.size() - 4));
+    libdeflate_free_compressor(compressor);
+    packed.truncate(4 + qsizetype(size));
+    const quint32 length = quint32(text.size());   // first, big-endian
+    for (int i = 0; i < 4; ++i)
+        packed[i] = char((length >> (24 - 8 * i)) & 0xff);
+    return packed.toBase64();
 }
 
 std::vector<std::pair<qint64, QString>> decodeSnapshot(const QByteArray& snapshot)
@@ -75,7 +127,7 @@ qint64 recordLoad(Database& db, int prizeIndex, const QByteArray& commitment, in
 QByteArray storeSnapshot(Database& db, qint64 loadId, const QByteArray& snapshot)
 {
     Statement update = db.prepare(QStringLiteral("UPDATE AuditLoads SET Snapshot = :snapshot WHERE ID = :id"));
-    update.bind(":snapshot", QString::fromLatin1(snapshot));
+    update.bindUtf8(update.parameterIndex(":snapshot"), snapshot);   // megabytes: no round trip through UTF-16
     update.bind(":id", loadId);
     update.run();
     return hashHex(snapshot);
@@ -159,7 +211,7 @@ QByteArray appendRecord(Database& db, const QString& kind, const QJsonObject& fi
     Statement insert = db.prepare(
         QStringLiteral("INSERT INTO AuditTrail (Seq, Record, Hash) VALUES (:seq, :record, :hash)"));
     insert.bind(":seq", tail.seq + 1);
-    insert.bind(":record", QString::fromUtf8(text));
+    insert.bindUtf8(insert.parameterIndex(":record"), text);
     insert.bind(":hash", QString::fromLatin1(hash));
     insert.run();
     transaction.commit();
@@ -172,6 +224,24 @@ QByteArray appendAuditEvent(Database& db, const QString& kind, const QJsonObject
                             const QDateTime& time)
 {
     return appendRecord(db, kind, fields, time, {});
+}
+
+bool inUse(Database& db)
+{
+    Statement query = db.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM AuditTrail)"));
+    return query.step() && query.columnBool(0);
+}
+
+QByteArray appendVoid(Database& db, int prizeIndex, const QString& prizeName, int round,
+                      const QStringList& numbers, bool voided, const QDateTime& time)
+{
+    const QJsonObject fields{
+        {QStringLiteral("prize"), prizeIndex},
+        {QStringLiteral("prizeName"), prizeName},
+        {QStringLiteral("round"), round},
+        {QStringLiteral("numbers"), QJsonArray::fromStringList(numbers)},
+    };
+    return appendAuditEvent(db, voided ? QStringLiteral("void") : QStringLiteral("unvoid"), fields, time);
 }
 
 QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, int batchNo, bool added,

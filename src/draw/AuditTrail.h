@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -72,6 +73,16 @@ void endLoad(Database& db, qint64 loadId, const QByteArray& seed);
 // rounds in `fields`, inside the transaction that changes the winner rows.
 QByteArray appendAuditEvent(Database& db, const QString& kind, const QJsonObject& fields,
                             const QDateTime& time);
+
+// True when the task keeps a trail (it has a record): the winner operations then record
+// their changes in it, whatever the setting says now.
+bool inUse(Database& db);
+
+// The record of winners of one round made void (`voided`) or valid again: kind "void"
+// or "unvoid" with "prize", "prizeName", "round" and "numbers". Written in the
+// transaction that changes their rows.
+QByteArray appendVoid(Database& db, int prizeIndex, const QString& prizeName, int round,
+                      const QStringList& numbers, bool voided, const QDateTime& time);
 
 // The record of a stopped round, written with its winner rows.
 QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, int batchNo, bool added,

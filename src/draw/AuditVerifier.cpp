@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <map>
 #include <set>
@@ -73,14 +74,30 @@ const std::vector<quint32>& passOrder(Load& load, qint64 pass)
 
 using RoundKey = std::pair<int, int>;   // prize, round
 
-std::map<RoundKey, QStringList> databaseRounds(Database& db)
+// A round's winner rows: every number in ID order, and those marked void.
+struct StoredRound {
+    QStringList numbers;
+    QStringList voided;
+};
+
+std::map<RoundKey, StoredRound> databaseRounds(Database& db)
 {
-    std::map<RoundKey, QStringList> rounds;
+    std::map<RoundKey, StoredRound> rounds;
     Statement query = db.prepare(QStringLiteral(
-        "SELECT PrizeID, BatchNo, Number FROM Winners WHERE BatchNo IS NOT NULL ORDER BY ID"));
-    while (query.step())
-        rounds[{query.columnInt(0), query.columnInt(1)}] << query.columnText(2);
+        "SELECT PrizeID, BatchNo, Number, Invalid FROM Winners WHERE BatchNo IS NOT NULL ORDER BY ID"));
+    while (query.step()) {
+        StoredRound& round = rounds[{query.columnInt(0), query.columnInt(1)}];
+        round.numbers << query.columnText(2);
+        if (query.columnBool(3))
+            round.voided << query.columnText(2);
+    }
     return rounds;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
 }
 
 QString roundSubject(const QString& prizeName, int round)
@@ -134,9 +151,10 @@ QString replayRound(const QJsonObject& record, std::map<qint64, Load>& loads, QS
 std::vector<Line> verify(Database& db)
 {
     std::map<qint64, Load> loads = readLoads(db);
-    const std::map<RoundKey, QStringList> stored = databaseRounds(db);
+    const std::map<RoundKey, StoredRound> stored = databaseRounds(db);
     std::map<RoundKey, std::size_t> lineOfRound;   // the record line that covers a round
     std::map<RoundKey, QStringList> recorded;
+    std::map<RoundKey, QSet<QString>> voided;      // by the void and unvoid records
 
     std::vector<Line> lines;
     QByteArray previous = AuditTrail::genesisHash();
@@ -168,15 +186,24 @@ std::vector<Line> verify(Database& db)
             for (const QJsonValue& winner : record.value(QStringLiteral("winners")).toArray())
                 numbers << winner.toObject().value(QStringLiteral("number")).toString();
             recorded[{prize, round}] = numbers;
+            voided.erase({prize, round});
             lineOfRound[{prize, round}] = lines.size();
+        } else if (fault.isEmpty() && (kind == QStringLiteral("void") || kind == QStringLiteral("unvoid"))) {
+            QSet<QString>& marks = voided[{prize, round}];
+            for (const QJsonValue& number : record.value(QStringLiteral("numbers")).toArray()) {
+                if (kind == QStringLiteral("void"))
+                    marks.insert(number.toString());
+                else
+                    marks.remove(number.toString());
+            }
         } else if (fault.isEmpty() && (kind == QStringLiteral("restart") || kind == QStringLiteral("undo"))) {
             // Winner rows taken back on purpose: earlier rounds of that prize (all
             // prizes for -1; one round when given) are no longer expected.
-            for (auto it = recorded.begin(); it != recorded.end();) {
-                const bool samePrize = prize < 0 || it->first.first == prize;
-                const bool sameRound = round == 0 || it->first.second == round;
-                it = samePrize && sameRound ? recorded.erase(it) : std::next(it);
-            }
+            const auto withdrawn = [prize, round](const RoundKey& key) {
+                return (prize < 0 || key.first == prize) && (round == 0 || key.second == round);
+            };
+            std::erase_if(recorded, [&](const auto& item) { return withdrawn(item.first); });
+            std::erase_if(voided, [&](const auto& item) { return withdrawn(item.first); });
         }
         line.ok = fault.isEmpty();
         line.verdict = line.ok ? verdict : fault;
@@ -185,19 +212,29 @@ std::vector<Line> verify(Database& db)
         expectedSeq = line.seq + 1;
     }
 
-    // The database's winners must be exactly the replayed ones.
+    // The database's winners must be exactly the replayed ones, void where the trail
+    // voided them.
     for (const auto& [key, numbers] : recorded) {
         const auto found = stored.find(key);
-        const QStringList rows = found == stored.end() ? QStringList() : found->second;
+        const StoredRound rows = found == stored.end() ? StoredRound() : found->second;
         Line& line = lines[lineOfRound[key]];
-        if (line.ok && rows != numbers) {
+        if (!line.ok)
+            continue;
+        const auto marks = voided.find(key);
+        const QStringList expectedVoid =
+            sorted(marks == voided.end() ? QStringList() : QStringList(marks->second.cbegin(), marks->second.cend()));
+        if (rows.numbers != numbers) {
             line.ok = false;
             line.verdict = QStringLiteral("数据库中的中奖者与记录不符（%1 / %2）")
-                               .arg(rows.join(QLatin1Char(',')), numbers.join(QLatin1Char(',')));
+                               .arg(rows.numbers.join(QLatin1Char(',')), numbers.join(QLatin1Char(',')));
+        } else if (sorted(rows.voided) != expectedVoid) {
+            line.ok = false;
+            line.verdict = QStringLiteral("数据库中的作废标记与记录不符（%1 / %2）")
+                               .arg(sorted(rows.voided).join(QLatin1Char(',')), expectedVoid.join(QLatin1Char(',')));
         }
     }
     if (!lines.empty()) {
-        for (const auto& [key, numbers] : stored) {
+        for (const auto& [key, rows] : stored) {
             if (recorded.count(key) || lineOfRound.count(key))
                 continue;
             Line line;
@@ -245,11 +282,12 @@ void exportJsonLines(Database& db, QIODevice& out)
                {QStringLiteral("seq"), records.columnInt64(0)},
                {QStringLiteral("record"), records.columnText(1)},
                {QStringLiteral("hash"), records.columnText(2)}});
-    for (const auto& [key, numbers] : databaseRounds(db))
+    for (const auto& [key, round] : databaseRounds(db))
         write({{QStringLiteral("type"), QStringLiteral("winners")},
                {QStringLiteral("prize"), key.first},
                {QStringLiteral("round"), key.second},
-               {QStringLiteral("numbers"), QJsonArray::fromStringList(numbers)}});
+               {QStringLiteral("numbers"), QJsonArray::fromStringList(round.numbers)},
+               {QStringLiteral("void"), QJsonArray::fromStringList(round.voided)}});
 }
 
 } // namespace AuditVerifier

@@ -10,7 +10,7 @@ class QIODevice;
 // Replays the audit trail of a task: every record's hash and its link to the one
 // before, every load's seed against its commitment and snapshot, every round's
 // winners from the seed's order and the stopped window, and the database's winner
-// rows against the replayed ones.
+// rows against the replayed ones (their void marks against the void records).
 namespace AuditVerifier {
 
 struct Line {
@@ -26,7 +26,8 @@ bool allOk(const std::vector<Line>& lines);
 QString format(const Line& line);
 
 // The trail as JSON lines: each load ("type":"load"), each record as stored
-// ("type":"record", its text unchanged) and each round's winner rows ("type":"winners").
+// ("type":"record", its text unchanged) and each round's winner rows ("type":"winners",
+// with the numbers marked void).
 void exportJsonLines(Database& db, QIODevice& out);
 
 } // namespace AuditVerifier

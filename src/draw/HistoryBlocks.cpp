@@ -12,14 +12,14 @@ QString stamp(const QDateTime& time)
 } // namespace
 
 QStringList roundBlock(const QString& prizeName, int batchNo, const QStringList& numbers,
-                       bool added, const QDateTime& time)
+                       bool added, const QDateTime& time, const QString& fingerprint)
 {
     QStringList block;
     block.reserve(numbers.size() + 3);
     block << QString(77, QLatin1Char('-'));
     block << QStringLiteral(" 奖项名称:%1  批次:%2  中奖人数:%3  中奖时间:")
                  .arg(prizeName, QString::number(batchNo), QString::number(numbers.size()))
-              + stamp(time);
+              + stamp(time) + (fingerprint.isEmpty() ? QString() : QStringLiteral("  指纹:") + fingerprint);
     block << QString(77, QLatin1Char('='));
     const QString mark = added ? QStringLiteral("(补抽)") : QString();
     for (const QString& number : numbers)

@@ -12,8 +12,10 @@ namespace HistoryBlocks {
 inline constexpr int kMaxLines = 2000;
 inline constexpr int kTrimmedLines = 1999;
 
+// `fingerprint` (the round's audit fingerprint, when the trail keeps one) ends the
+// block's header line.
 QStringList roundBlock(const QString& prizeName, int batchNo, const QStringList& numbers,
-                       bool added, const QDateTime& time);
+                       bool added, const QDateTime& time, const QString& fingerprint = {});
 
 // `name` is the prize's name, or "所有奖项" for a restart of every prize.
 QStringList restartBlock(const QString& name, const QDateTime& time);

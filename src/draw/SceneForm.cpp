@@ -217,6 +217,7 @@ void TSceneForm::startScene()
     m_surface.setSceneActive(true);
     closeCandidates();
     m_stopPending = false;
+    m_lastAuditHash.clear();
     setState(DrawState::Ready);
     m_surface.layoutDisplay();
     m_surface.setDrawButtonHover(true);
@@ -252,6 +253,7 @@ void TSceneForm::resetToReady()
         m_surface.stopMusic();
     setRollTimerRunning(false);
     m_stopPending = false;
+    m_lastAuditHash.clear();
     setState(DrawState::Ready);
     m_surface.layoutDisplay();
     closeCandidates();
@@ -550,6 +552,7 @@ void TSceneForm::press()
         if (!hasPrize())
             return;
         setState(DrawState::Rolling);
+        m_lastAuditHash.clear();   // the fingerprint shown belongs to the round before
         m_display.Clear();
         m_display.SetNumberBase(m_ctx.status.Drawn);
         setRollTimerRunning(true);

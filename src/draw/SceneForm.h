@@ -69,7 +69,8 @@ public:
     // After a list edit: the next use reads the participants again.
     void closeCandidates();
 
-    // The hash of the last round's audit record (empty when the trail is off).
+    // The hash of the last recorded round's audit record, until the next roll starts or
+    // the scene starts over (empty when the trail is off).
     const QByteArray& lastAuditHash() const { return m_lastAuditHash; }
 
 private:
@@ -119,7 +120,7 @@ private:
     QHash<QString, QString> m_designatedPhotos;
     NumberLookup m_excluded;
     NumberLookup m_designatedAnywhere;
-    QSet<QString> m_reportedRules;
+    QSet<QString> m_reportedRules;   // prize name + "\n" + rule text, told once
 
     // The trail of the current load: its record (0: none) and the last refresh.
     qint64 m_auditLoad = 0;
@@ -127,5 +128,5 @@ private:
     std::future<QByteArray> m_auditSnapshot;   // encoded beside the roll
     AuditTrail::Window m_window;
     QHash<QString, qint64> m_windowSteps;   // shown number → step
-    QByteArray m_lastAuditHash;   // prize name + "\n" + rule text, told once
+    QByteArray m_lastAuditHash;
 };

@@ -2,6 +2,7 @@
 
 #include "core/FileError.h"
 #include "core/SysPublic.h"
+#include "db/AuditFingerprint.h"
 #include "db/Database.h"
 #include "draw/HistoryBlocks.h"
 #include "platform/Clock.h"
@@ -56,7 +57,7 @@ WinnerRecorder::Result WinnerRecorder::record(const RoundRecord& round, const Au
     }
 
     m_historyLines += HistoryBlocks::roundBlock(round.prizeName, result.batchNo, round.numbers,
-                                                round.added, now);
+                                                round.added, now, AuditFingerprint::of(result.auditHash));
     HistoryBlocks::trim(m_historyLines);
     try {
         SaveHistoryLines(m_historyLines, m_historyFile);

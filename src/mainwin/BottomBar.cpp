@@ -3,6 +3,7 @@
 #include "core/AppFolders.h"
 #include "core/Settings.h"
 #include "core/SysPublic.h"
+#include "db/AuditFingerprint.h"
 #include "menus/SkinPicture.h"
 
 #include <QContextMenuEvent>
@@ -90,6 +91,16 @@ TBottomBar::TBottomBar(QWidget* parent) : QWidget(parent)
     lbOperatTips->SetStratAlpha(12);
     lbOperatTips->SetEndAlpha(12);
 
+    lbFingerprint = new TBLabel(this);
+    lbFingerprint->setObjectName(QStringLiteral("lbFingerprint"));
+    lbFingerprint->Font()->SetName(QStringLiteral("宋体"));
+    lbFingerprint->Font()->SetSize(9);
+    lbFingerprint->Font()->SetColor(kWhite);
+    lbFingerprint->Effect()->SetAlpha(80);
+    lbFingerprint->SetFillColor(kBlack);
+    lbFingerprint->SetStratAlpha(12);
+    lbFingerprint->SetEndAlpha(12);
+
     btMainButton = new TAButton(this);
     btMainButton->setObjectName(QStringLiteral("btMainButton"));
     setCaptionFont(btMainButton, 9, false);
@@ -126,6 +137,7 @@ TBottomBar::TBottomBar(QWidget* parent) : QWidget(parent)
     for (TAButton* b : {btPrev, btChoice, btNext})
         b->hide();
     lbOperatTips->hide();
+    lbFingerprint->hide();
     btMainButton->hide();
     setMuted(false);
     arrange();
@@ -152,6 +164,7 @@ void TBottomBar::arrange()
         button->setGeometry(left, 5, 32, 32);
     lbOperatTips->setGeometry(470, 5, 170, 33);
     btMainButton->setGeometry(650, 5, 65, 30);
+    lbFingerprint->setGeometry(725, 5, 80, 33);
     tbVolume->setGeometry(bw - 280, 0, 60, bh);
     imgMute->setGeometry(bw - 210, 0, 40, bh);
     btPlayer->setGeometry(bw - 170, 0, 40, 50);
@@ -207,6 +220,22 @@ void TBottomBar::applyTipAndButtonVisibility(const TSettings& settings)
 {
     lbOperatTips->setVisible(m_navigationVisible && !settings.HideOperatTips);
     btMainButton->setVisible(m_navigationVisible && !settings.HideOperatButton);
+    applyFingerprintVisibility();
+}
+
+void TBottomBar::applyFingerprintVisibility()
+{
+    lbFingerprint->setVisible(!lbOperatTips->isHidden() && !m_fingerprint.isEmpty());
+}
+
+void TBottomBar::showRoundFingerprint(const QByteArray& recordHash)
+{
+    m_fingerprint = AuditFingerprint::of(recordHash);
+    lbFingerprint->SetCaption(m_fingerprint.isEmpty() ? QString()
+                                                      : QStringLiteral(" 本轮指纹\n ") + m_fingerprint);
+    lbFingerprint->SetHint(m_fingerprint.isEmpty() ? QString()
+                                                   : QStringLiteral("审计记录 ") + QString::fromLatin1(recordHash));
+    applyFingerprintVisibility();
 }
 
 void TBottomBar::setPrizeNavigationVisible(bool visible, const TSettings& settings)

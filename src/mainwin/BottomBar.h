@@ -43,6 +43,7 @@ public:
     TAButton* btChoice = nullptr;
     TAButton* btNext = nullptr;
     TBLabel* lbOperatTips = nullptr;
+    TBLabel* lbFingerprint = nullptr;   // the last round's audit fingerprint, beside the tip
     TAButton* btMainButton = nullptr;
     TATrackBar* tbVolume = nullptr;
     TClickImage* imgMute = nullptr;
@@ -57,6 +58,10 @@ public:
     // Previous, choose and next; the draw button and the tip as far as the settings let.
     void setPrizeNavigationVisible(bool visible, const TSettings& settings);
     bool prizeNavigationVisible() const { return m_navigationVisible; }
+    // The fingerprint of the last round's audit record (empty: none), shown with the
+    // tip; the whole hash is the label's hint.
+    void showRoundFingerprint(const QByteArray& recordHash);
+    QString roundFingerprint() const { return m_fingerprint; }
     void setMuted(bool muted);
     bool muted() const { return m_muted; }
 
@@ -73,8 +78,10 @@ protected:
 private:
     TAButton* addToolButton(const QString& hint);
     void applyTipAndButtonVisibility(const TSettings& settings);
+    void applyFingerprintVisibility();
 
     QImage m_background;
+    QString m_fingerprint;
     bool m_navigationVisible = false;
     bool m_muted = false;
 };

@@ -285,7 +285,11 @@ void TfrmMain::connectBar()
 void TfrmMain::connectScene()
 {
     connect(m_scene.get(), &TSceneObject::operationTipChanged, this,
-            [this](const QString& text) { m_bar->lbOperatTips->SetCaption(text); });
+            [this](const QString& text) {
+                m_bar->lbOperatTips->SetCaption(text);
+                // The tip changes with every step of the draw: the fingerprint with it.
+                m_bar->showRoundFingerprint(m_scene->engine().lastAuditHash());
+            });
     connect(m_scene.get(), &TSceneObject::drawButtonCaptionChanged, this,
             [this](const QString& text) { m_bar->btMainButton->SetCaptionText(text); });
     connect(m_scene.get(), &TSceneObject::prizeNavigationVisibleChanged, this,

@@ -1,7 +1,10 @@
 #include "print/WinnerReport.h"
 
+#include "db/AuditFingerprint.h"
 #include "db/Database.h"
 #include "db/Statement.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +21,7 @@ public:
         case 2: return r.prize;
         case 3: return r.batch;
         case 4: return r.winner;
+        case 5: return r.fingerprint;   // the 指纹 column when there is one, else 备注 (empty)
         default: return QString();
         }
     }
@@ -36,7 +40,7 @@ QList<WinnerReportRow> loadWinnerReportRows(Database& db, const WinnerReportSele
         "SELECT COALESCE(A.Prize, '') || CASE WHEN COALESCE(A.PrizeName, '') = '' THEN '' "
         "ELSE ' (' || A.PrizeName || ')' END, "
         "A.BatchNo, COALESCE(A.Number, '') || CASE WHEN A.Added THEN '(补抽)' ELSE '' END, "
-        "B.Memo, A.DateTime "
+        "B.Memo, A.DateTime, A.PrizeID "
         "FROM Winners A LEFT JOIN Users B ON A.Number = B.Number WHERE 1=1 ");
     // A position alone could also match winners of a prize that held it before the
     // prizes were moved or renamed: the stored name must match as well.
@@ -52,6 +56,7 @@ QList<WinnerReportRow> loadWinnerReportRows(Database& db, const WinnerReportSele
     Statement query = db.prepare(sql);
     if (!selection.prize.isEmpty())
         query.bind(":prize", selection.prize);
+    const std::map<AuditFingerprint::RoundKey, QString> fingerprints = AuditFingerprint::ofRounds(db);
     QList<WinnerReportRow> rows;
     while (query.step()) {
         WinnerReportRow row;
@@ -60,6 +65,11 @@ QList<WinnerReportRow> loadWinnerReportRows(Database& db, const WinnerReportSele
         const QString memo = query.columnText(3);
         row.winner = memo.isEmpty() ? query.columnText(2) : query.columnText(2) + QLatin1Char(' ') + memo;
         row.dateTime = query.columnText(4);
+        if (!query.isNull(1)) {
+            const auto found = fingerprints.find({query.columnInt(5), query.columnInt(1)});
+            if (found != fingerprints.end())
+                row.fingerprint = found->second;
+        }
         rows << row;
     }
     return rows;
@@ -75,14 +85,18 @@ Report buildWinnerReport(QList<WinnerReportRow> rows, const QDateTime& printedAt
     report.headerRight = QStringLiteral("第{PAGE}页");
     report.footer = QStringLiteral("第{PAGE}页 共{PAGES}页");
     report.rowUnits = 18;
+    const bool fingerprinted = std::any_of(rows.cbegin(), rows.cend(),
+                                           [](const WinnerReportRow& row) { return !row.fingerprint.isEmpty(); });
     report.columns = {
         {QStringLiteral("序号"), 32, 32, Qt::AlignRight},
         {QStringLiteral("中奖时间"), 64, 116, Qt::AlignHCenter},
         {QStringLiteral("奖项名称"), 180, 196, Qt::AlignLeft},
         {QStringLiteral("批次"), 376, 32, Qt::AlignHCenter},
-        {QStringLiteral("中奖者"), 408, 256, Qt::AlignLeft},
-        {QStringLiteral("备注"), 664, 64, Qt::AlignLeft},
+        {QStringLiteral("中奖者"), 408, fingerprinted ? 192.0 : 256.0, Qt::AlignLeft},
     };
+    if (fingerprinted)
+        report.columns.append({QStringLiteral("指纹"), 600, 64, Qt::AlignHCenter});
+    report.columns.append({QStringLiteral("备注"), 664, 64, Qt::AlignLeft});
     report.rows = std::make_shared<WinnerRows>(std::move(rows));
     return report;
 }

@@ -14,6 +14,7 @@ struct WinnerReportRow {
     QString prize;    // the prize, with its item name in brackets when it has one
     QString batch;
     QString winner;   // number (with "(补抽)" for an added draw) and memo
+    QString fingerprint;   // the round's audit fingerprint; empty without a trail
 };
 
 // Which winners the report holds. Void winners are always included.
@@ -28,5 +29,6 @@ struct WinnerReportSelection {
 QList<WinnerReportRow> loadWinnerReportRows(Database& db, const WinnerReportSelection& selection);
 
 // The fixed winner report: title "中奖名单", the print time and the page number, then
-// 序号, 中奖时间, 奖项名称, 批次, 中奖者 and an empty 备注 column for a signature.
+// 序号, 中奖时间, 奖项名称, 批次, 中奖者 and an empty 备注 column for a signature; when
+// a row has an audit fingerprint, a 指纹 column before 备注 (taken from 中奖者's width).
 Report buildWinnerReport(QList<WinnerReportRow> rows, const QDateTime& printedAt);

@@ -1,6 +1,7 @@
 #include "winners/RoundInvalidation.h"
 
 #include "db/Database.h"
+#include "winners/WinnerVoids.h"
 
 #include <algorithm>
 
@@ -57,19 +58,12 @@ int perDrawCount(int choice, int ticked)
 
 int markTicked(Database& db, const QList<RoundWinner>& winners)
 {
-    Transaction transaction = db.transaction();
-    Statement mark = db.prepare(QStringLiteral("UPDATE Winners SET Invalid = 1 WHERE ID = :id"));
-    int count = 0;
-    for (const RoundWinner& w : winners) {
-        if (!w.ticked)
-            continue;
-        mark.bind(":id", w.id);
-        mark.run();
-        mark.reset();
-        ++count;
-    }
-    transaction.commit();
-    return count;
+    QList<qint64> ticked;
+    for (const RoundWinner& w : winners)
+        if (w.ticked)
+            ticked << w.id;
+    WinnerVoids::mark(db, ticked, true);
+    return int(ticked.size());
 }
 
 QString resultMessage(int count, bool addedDraw)

@@ -37,8 +37,8 @@ QStringList perDrawChoices(int rows);
 // The per-round count of the added draw for the chosen item, at most the ticked count.
 int perDrawCount(int choice, int ticked);
 
-// Marks the ticked winners void in one transaction; returns how many. Throws DbError
-// (then none is marked).
+// Marks the ticked winners void in one transaction (with their audit record when the
+// task keeps a trail); returns how many. Throws DbError (then none is marked).
 int markTicked(Database& db, const QList<RoundWinner>& winners);
 
 // The balloon after the dialog: "成功作废2个中奖名额！" and, with an added draw,

@@ -1,6 +1,7 @@
 #include "winners/WinnerList.h"
 
 #include "db/Database.h"
+#include "winners/WinnerVoids.h"
 
 namespace WinnerList {
 
@@ -78,7 +79,7 @@ void setFlag(Database& db, const QString& column, qint64 id, bool on)
 
 } // namespace
 
-void setInvalid(Database& db, qint64 id, bool invalid) { setFlag(db, QStringLiteral("Invalid"), id, invalid); }
+void setInvalid(Database& db, qint64 id, bool invalid) { WinnerVoids::mark(db, {id}, invalid); }
 void setReceive(Database& db, qint64 id, bool receive) { setFlag(db, QStringLiteral("Receive"), id, receive); }
 
 const TPrize* prizeOf(const TPrizeTable& prizes, int prizeId, const QString& storedName)

@@ -131,9 +131,10 @@ def main(path):
             elif item["type"] == "record":
                 records.append(item)
             elif item["type"] == "winners":
-                stored[(item["prize"], item["round"])] = item["numbers"]
+                stored[(item["prize"], item["round"])] = (item["numbers"], sorted(item.get("void", [])))
     previous, orders = "0" * 64, {}
     lines, recorded = [], {}   # recorded: (prize, round) -> (line index, numbers)
+    voided = {}                # (prize, round) -> numbers the void records marked void
     for expected_seq, item in enumerate(records, start=1):
         text = item["record"]
         rec = json.loads(text)
@@ -147,18 +148,32 @@ def main(path):
         elif rec["kind"] == "round":
             verdict = replay_round(rec, loads, orders)
             recorded[(rec["prize"], rec["round"])] = (len(lines), [w["number"] for w in rec["winners"]])
+            voided.pop((rec["prize"], rec["round"]), None)
         else:
             verdict = "ok"
-            if rec["kind"] in ("restart", "undo"):
+            if rec["kind"] in ("void", "unvoid"):
+                marks = voided.setdefault((rec["prize"], rec["round"]), set())
+                if rec["kind"] == "void":
+                    marks.update(rec["numbers"])
+                else:
+                    marks.difference_update(rec["numbers"])
+            elif rec["kind"] in ("restart", "undo"):
                 # rows taken back on purpose: those rounds are no longer expected
                 prize, rnd = rec.get("prize", -1), rec.get("round", 0)
-                recorded = {k: v for k, v in recorded.items()
-                            if not ((prize < 0 or k[0] == prize) and (rnd == 0 or k[1] == rnd))}
+                def kept(k):
+                    return not ((prize < 0 or k[0] == prize) and (rnd == 0 or k[1] == rnd))
+                recorded = {k: v for k, v in recorded.items() if kept(k)}
+                voided = {k: v for k, v in voided.items() if kept(k)}
         lines.append(["#%d %s" % (item["seq"], subject), verdict])
         previous = item["hash"]
     for key, (index, numbers) in recorded.items():
-        if lines[index][1] in ("ok", "designated", "quota") and stored.get(key) != numbers:
+        if lines[index][1] not in ("ok", "designated", "quota"):
+            continue
+        rows, void_rows = stored.get(key, ([], []))
+        if rows != numbers:
             lines[index][1] = "database winners differ"
+        elif void_rows != sorted(voided.get(key, set())):
+            lines[index][1] = "database void marks differ"
     failed = False
     for subject, verdict in lines:
         failed |= verdict not in ("ok", "designated", "quota")

@@ -5,6 +5,7 @@
 #include "DrawTestSupport.h"
 
 #include "core/PrizeLines.h"
+#include "core/SysPublic.h"
 #include "draw/AuditTrail.h"
 #include "draw/AuditVerifier.h"
 #include "draw/ChaChaStream.h"
@@ -233,6 +234,46 @@ TEST_F(AuditTrailTest, ARoundRecordIsValidJsonWhateverItsNumbers)
               QStringLiteral("designated"));
     EXPECT_EQ(record.value(QStringLiteral("prizeName")).toString(), QStringLiteral("奖\"项"));
     EXPECT_EQ(record.value(QStringLiteral("seq")).toInt(), 1);
+}
+
+TEST_F(AuditTrailTest, EachRoundsFingerprintIsKeptInTheHistoryAndShownUntilTheNextRoll)
+{
+    settings.NotContinueState = false;
+    addPrize(QStringLiteral("一等奖"), 4, 2);
+    addUsers(10);
+    ASSERT_TRUE(engine().openTask());
+    EXPECT_TRUE(engine().lastAuditHash().isEmpty());
+    QStringList fingerprints;
+    for (int round = 1; round <= 2; ++round) {
+        drawRound();
+        const QString lastHash = scalar(QStringLiteral("SELECT Hash FROM AuditTrail ORDER BY Seq DESC LIMIT 1"));
+        ASSERT_EQ(engine().lastAuditHash(), lastHash.toLatin1());
+        fingerprints << lastHash.left(8);
+        // The round's header line in the log ends with it.
+        const QString header = shell.historyLines[shell.historyLines.size() - 2 - 2];   // two winners, a rule
+        EXPECT_TRUE(header.startsWith(QStringLiteral(" 奖项名称:一等奖  批次:%1").arg(round))) << header.toStdString();
+        EXPECT_TRUE(header.endsWith(QStringLiteral("  指纹:") + fingerprints.last())) << header.toStdString();
+        engine().press();   // continue: still the last round's
+        EXPECT_EQ(engine().lastAuditHash(), lastHash.toLatin1());
+        if (round == 1) {
+            engine().press();   // the next roll starts: no fingerprint until it is recorded
+            EXPECT_TRUE(engine().lastAuditHash().isEmpty());
+            engine().resetToReady();
+        }
+    }
+    EXPECT_NE(fingerprints[0], fingerprints[1]);
+    // The log's file has them too.
+    const QString saved = LoadHistoryLines(appFolders().historyFile()).join(QLatin1Char('\n'));
+    for (const QString& fingerprint : fingerprints)
+        EXPECT_TRUE(saved.contains(QStringLiteral("指纹:") + fingerprint));
+}
+
+TEST_F(AuditTrailTest, WithoutTheTrailTheHistoryHasNoFingerprint)
+{
+    settings.AuditTrail = false;
+    drawTask();
+    EXPECT_TRUE(engine().lastAuditHash().isEmpty());
+    EXPECT_FALSE(shell.historyLines.join(QLatin1Char('\n')).contains(QStringLiteral("指纹")));
 }
 
 TEST(AuditSnapshot, RowsComeBackInIdOrderWithTheirNumbers)

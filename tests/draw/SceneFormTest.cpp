@@ -82,8 +82,11 @@ TEST_F(SceneFormTest, TenQuotasFourPerRoundRunThreeRoundsWithExactTextsRowsAndLo
         EXPECT_FALSE(surface.rollTimer);
         EXPECT_EQ(surface.sounds.last(), QStringLiteral("play:%1End/end.wav:once").arg(music));
         EXPECT_EQ(prizesOnDisk()[0].Accumul, std::min(round * 4, 10));
+        // The header ends with the fingerprint of the round's audit record.
+        Statement lastRecord = db().prepare(QStringLiteral("SELECT Hash FROM AuditTrail ORDER BY Seq DESC LIMIT 1"));
+        ASSERT_TRUE(lastRecord.step());
         log += roundBlock(QStringLiteral("三等奖"), round, shown,
-                          QStringLiteral("2024-01-02 10:00:0%1").arg(round * 2));
+                          QStringLiteral("2024-01-02 10:00:0%1  指纹:%2").arg(round * 2).arg(lastRecord.columnText(0).left(8)));
         EXPECT_EQ(historyBytes(), gbkLines(log));
 
         if (round < 3) {

@@ -77,6 +77,7 @@ TEST(BottomBar, ControlsTakeTheirPlacesForTheBarWidth)
         {bar.btNext, QRect(420, 5, 32, 32)},
         {bar.lbOperatTips, QRect(470, 5, 170, 33)},
         {bar.btMainButton, QRect(650, 5, 65, 30)},
+        {bar.lbFingerprint, QRect(725, 5, 80, 33)},
         {bar.tbVolume, QRect(1640, 0, 60, 41)},
         {bar.imgMute, QRect(1710, 0, 40, 41)},
         {bar.btPlayer, QRect(1750, 0, 40, 50)},

@@ -191,6 +191,38 @@ TEST_F(MainWindowTest, RollStopsByItselfAtTheAutoStopTime)
     EXPECT_EQ(winnerCount(engine().prizeIndex()), 1);
 }
 
+TEST_F(MainWindowTest, TheBarShowsEachRoundsFingerprintBesideTheTipUntilTheNextRoll)
+{
+    openSmallTask();
+    TBottomBar& bar = window->bottomBar();
+    EXPECT_FALSE(bar.lbFingerprint->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        type(Qt::Key_Space);
+        ASSERT_EQ(engine().state(), DrawState::Rolling);
+        EXPECT_FALSE(bar.lbFingerprint->isVisible());
+        engine().tick();
+        type(Qt::Key_Space);
+        ASSERT_NE(engine().state(), DrawState::Rolling);
+        Statement last = database.connection().prepare(
+            QStringLiteral("SELECT Hash FROM AuditTrail ORDER BY Seq DESC LIMIT 1"));
+        ASSERT_TRUE(last.step());
+        const QString hash = last.columnText(0);
+        EXPECT_TRUE(bar.lbFingerprint->isVisible());
+        EXPECT_EQ(bar.roundFingerprint(), hash.left(8));
+        EXPECT_EQ(bar.lbFingerprint->Caption(), QStringLiteral(" 本轮指纹\n ") + hash.left(8));
+        EXPECT_EQ(bar.lbFingerprint->Hint(), QStringLiteral("审计记录 ") + hash);
+        const QByteArray shots = qgetenv("SORTIVO_SHOTS");
+        if (!shots.isEmpty())
+            bar.grab().save(QString::fromUtf8(shots) + QStringLiteral("/bar-fingerprint-%1.png").arg(round));
+        if (round == 0)
+            type(Qt::Key_Space);   // to the next prize: the fingerprint stays until its roll
+    }
+    // The tips hidden by the settings hide it too.
+    settings.HideOperatTips = true;
+    bar.applyPictures(settings);
+    EXPECT_FALSE(bar.lbFingerprint->isVisible());
+}
+
 TEST_F(MainWindowTest, RollKeepsRollingWithoutAutoStop)
 {
     openSmallTask();

@@ -98,6 +98,44 @@ TEST_F(WinnerReportTest, ReportHasTheFixedColumns)
     EXPECT_EQ(report.headerLeft, QStringLiteral("打印日期:2026-12-16 21:05:00"));
 }
 
+TEST_F(WinnerReportTest, EachRowCarriesItsRoundsFingerprintAndTheReportPrintsIt)
+{
+    // Round 2 of prize 0 was undone and drawn again: its newer record counts. 二等奖's
+    // round has no record (drawn with the trail off).
+    db.connection().exec(QStringLiteral(
+        "INSERT INTO AuditTrail (Seq, Record, Hash) VALUES "
+        "(1, '{\"kind\":\"round\",\"prize\":0,\"round\":1}', '1a2b3c4d' || hex(zeroblob(28))),"
+        "(2, '{\"kind\":\"round\",\"prize\":0,\"round\":2}', 'deadbeef' || hex(zeroblob(28))),"
+        "(3, '{\"kind\":\"undo\",\"prize\":0,\"round\":2}', 'feedf00d' || hex(zeroblob(28))),"
+        "(4, '{\"kind\":\"round\",\"prize\":0,\"round\":2}', '0badcafe' || hex(zeroblob(28)))"));
+    const QList<WinnerReportRow> rows = loadWinnerReportRows(db.connection(), {});
+    QStringList fingerprints;
+    for (const WinnerReportRow& r : rows)
+        fingerprints << r.winner + QLatin1Char('=') + r.fingerprint;
+    EXPECT_EQ(fingerprints, QStringList({QStringLiteral("A1 张三=1a2b3c4d"), QStringLiteral("A2=0badcafe"),
+                                         QStringLiteral("X9(补抽)=0badcafe"), QStringLiteral("B1 李四=")}));
+
+    const Report report = buildWinnerReport(rows, QDateTime(QDate(2026, 12, 16), QTime(21, 5, 0)));
+    QStringList captions;
+    for (const ReportColumn& c : report.columns)
+        captions << QStringLiteral("%1@%2+%3").arg(c.caption).arg(c.x).arg(c.width);
+    EXPECT_EQ(captions, QStringList({QStringLiteral("序号@32+32"), QStringLiteral("中奖时间@64+116"),
+                                     QStringLiteral("奖项名称@180+196"), QStringLiteral("批次@376+32"),
+                                     QStringLiteral("中奖者@408+192"), QStringLiteral("指纹@600+64"),
+                                     QStringLiteral("备注@664+64")}));
+    EXPECT_EQ(report.rows->cell(0, 5), QStringLiteral("1a2b3c4d"));
+    EXPECT_EQ(report.rows->cell(0, 6), QString());
+
+    const QString file = dir.filePath(QStringLiteral("fingerprints.pdf"));
+    PdfReportPrinter pdf(file);
+    PrintJob job;
+    ASSERT_GT(pdf.print(report, job), 0);
+    const QString text = PdfProbe::text(file);
+    for (const char* expected : {"指纹", "1a2b3c4d", "0badcafe"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("deadbeef")));
+}
+
 class NoPrinter final : public ReportPrinter {
 public:
     QStringList printerNames() const override { return {}; }

@@ -13,7 +13,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -115,6 +118,19 @@ protected:
         EXPECT_EQ(lines.filter(QStringLiteral("重新开始抽奖任务")).size(), restarts) << step;
     }
 
+    // The last audit record, as stored.
+    QJsonObject lastRecord()
+    {
+        Statement q = database.connection().prepare(
+            QStringLiteral("SELECT Record FROM AuditTrail ORDER BY Seq DESC LIMIT 1"));
+        return q.step() ? QJsonDocument::fromJson(q.columnText(0).toUtf8()).object() : QJsonObject();
+    }
+    void expectTrailVerifies(const char* step)
+    {
+        for (const AuditVerifier::Line& line : AuditVerifier::verify(database.connection()))
+            EXPECT_TRUE(line.ok) << step << ": " << AuditVerifier::format(line).toStdString();
+    }
+
     static void voidAll(QDialog& d, bool addedDraw, int perDrawChoice = 0)
     {
         auto& dialog = static_cast<TfrmInvalidWinnerDialog&>(d);
@@ -148,6 +164,15 @@ TEST_F(WinnerCommandsTest, AWholeTaskKeepsDatabaseHistoryAndPrizeFileInStep)
     EXPECT_TRUE(rows()[0].invalid && rows()[1].invalid);
     EXPECT_EQ(drawnOnDisk(0), 2);
     expectHistory(1, 0, "voided");
+    // The void is in the trail with the rows it marked, and the replay agrees.
+    const QJsonObject voidRecord = lastRecord();
+    EXPECT_EQ(voidRecord.value(QStringLiteral("kind")).toString(), QStringLiteral("void"));
+    EXPECT_EQ(voidRecord.value(QStringLiteral("prize")).toInt(), 0);
+    EXPECT_EQ(voidRecord.value(QStringLiteral("round")).toInt(), 1);
+    EXPECT_EQ(voidRecord.value(QStringLiteral("numbers")).toVariant().toStringList(),
+              (QStringList{rows()[0].number, rows()[1].number}));
+    scene->engine().closeCandidates();   // publishes the seed
+    expectTrailVerifies("voided");
 
     // An added draw of two on the prize.
     answer = [](QDialog& d) {
@@ -283,10 +308,18 @@ TEST_F(WinnerCommandsTest, VoidingInTheListManagerRefreshesTheScenesWinnerTexts)
     drawRound();
     const QString voided = rows()[0].number;
     ASSERT_TRUE(status.WinnersOneLine.contains(voided));
+    Statement roundHash = database.connection().prepare(QStringLiteral("SELECT Hash FROM AuditTrail"));
+    ASSERT_TRUE(roundHash.step());
+    const QString fingerprint = roundHash.columnText(0).left(8);
     prompts.yesNoAnswers << true;
-    answer = [](QDialog& d) {
+    answer = [fingerprint](QDialog& d) {
         auto& window = static_cast<TfrmWinnerListEdit&>(d);
         window.FormShow();
+        // The history keeps the round's fingerprint.
+        window.setTab(TfrmWinnerListEdit::HistoryTab);
+        EXPECT_TRUE(window.historyText()->toPlainText().contains(QStringLiteral("  指纹:") + fingerprint))
+            << window.historyText()->toPlainText().toStdString();
+        window.setTab(TfrmWinnerListEdit::ListTab);
         ASSERT_TRUE(window.selectWinner(window.rows()[0].id));
         window.tbInvalidClick();
         window.accept();
@@ -294,6 +327,11 @@ TEST_F(WinnerCommandsTest, VoidingInTheListManagerRefreshesTheScenesWinnerTexts)
     commands->winnerList();
     EXPECT_EQ(dialogsRun, QStringList{QStringLiteral("中奖名单管理")});
     EXPECT_TRUE(rows()[0].invalid);
+    const QJsonObject voidRecord = lastRecord();
+    EXPECT_EQ(voidRecord.value(QStringLiteral("kind")).toString(), QStringLiteral("void"));
+    EXPECT_EQ(voidRecord.value(QStringLiteral("numbers")).toVariant().toStringList(), QStringList{voided});
+    scene->engine().closeCandidates();
+    expectTrailVerifies("voided in the list manager");
     EXPECT_FALSE(status.WinnersOneLine.contains(voided));
     EXPECT_TRUE(status.WinnersOneLine.contains(rows()[1].number));
 }
