@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -386,6 +387,9 @@ void TfrmSetup::loadShortcuts()
 void TfrmSetup::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The previews fit their boxes, which have their sizes only once laid out.
+    if (!event->spontaneous())
+        m_previewTimer->start();
 }
 
 void TfrmSetup::fillLists()
@@ -652,6 +656,14 @@ void TfrmSetup::connectLiveChanges()
     edAutoExportPath->installEventFilter(this);
     imgText->installEventFilter(this);
     imgWinner->installEventFilter(this);
+    imgScene->installEventFilter(this);
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    m_previewTimer->setInterval(0);
+    connect(m_previewTimer, &QTimer::timeout, this, [this] {
+        drawScenePreview();
+        drawWinnerPreview();
+    });
 
     // The music preview.
     connect(tmMusic, &QTimer::timeout, this, [this] { musicTick(); });
@@ -821,13 +833,32 @@ bool TfrmSetup::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == edAutoExportPath && event->type() == QEvent::FocusOut) {
         edAutoExportPathExit();
-    } else if ((watched == imgText || watched == imgWinner) && event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::Resize && (watched == imgScene || watched == imgText || watched == imgWinner)) {
+        m_previewTimer->start();
+    } else if (watched == imgText || watched == imgWinner) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (watched == imgText && mouse->button() == Qt::RightButton) {
-            QString text = m_sampleText;
-            if (m_ctx.prompts.InputText(QStringLiteral("更改文字"), QStringLiteral("请输入文字："), text))
-                setSampleText(text);
+        const bool text = watched == imgText;
+        if (event->type() == QEvent::MouseButtonPress && text && mouse->button() == Qt::RightButton) {
+            QString sample = m_sampleText;
+            if (m_ctx.prompts.InputText(QStringLiteral("更改文字"), QStringLiteral("请输入文字："), sample))
+                setSampleText(sample);
             return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            m_dragFrom = mouse->position().toPoint();
+            static_cast<QWidget*>(watched)->setCursor(Qt::ClosedHandCursor);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            static_cast<QWidget*>(watched)->setCursor(Qt::OpenHandCursor);
+        } else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
+            const QPoint now = mouse->position().toPoint();
+            QPoint& scroll = text ? m_textScroll : m_winnerScroll;
+            const QImage& image = text ? m_textImage : m_winnerImage;
+            const QSize box = static_cast<QWidget*>(watched)->size();
+            scroll -= now - m_dragFrom;
+            scroll.setX(std::clamp(scroll.x(), 0, std::max(0, image.width() - box.width())));
+            scroll.setY(std::clamp(scroll.y(), 0, std::max(0, image.height() - box.height())));
+            m_dragFrom = now;
+            showPart(static_cast<QLabel*>(watched), image, scroll);
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -40,6 +40,9 @@ class TemplateManager;
 class TfrmPrizeEdit;
 struct TSettings;
 
+// Shows the part of a preview at `scroll` that fits the box (the whole when smaller).
+void showPart(QLabel* box, const QImage& image, QPoint scroll);
+
 // The other windows the options dialog opens, and what it asks of the running program.
 // Every hook may be left empty: a command whose window is missing stays disabled, and a
 // missing dialog hook falls back to the platform's own dialog where one exists.
@@ -356,9 +359,10 @@ private:
         bool autoDelSpecificList = false;
     } m_kept;
 
+    QTimer* m_previewTimer = nullptr;   // one redraw after the boxes change size
     bool m_previewOn = false;
     bool m_filling = false;
     QString m_sampleText;
     QImage m_sceneImage, m_textImage, m_winnerImage;
-    QPoint m_textScroll, m_winnerScroll;
+    QPoint m_textScroll, m_winnerScroll, m_dragFrom;
 };

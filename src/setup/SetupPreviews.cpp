@@ -41,6 +41,12 @@ int textLayout(int index)
 
 } // namespace
 
+void showPart(QLabel* box, const QImage& image, QPoint scroll)
+{
+    const QSize part = box->size().boundedTo(image.size());
+    box->setPixmap(QPixmap::fromImage(image.copy(QRect(scroll, part))));
+}
+
 void TfrmSetup::drawScenePreview()
 {
     if (!m_previewOn)
@@ -115,7 +121,8 @@ void TfrmSetup::drawTextPreview()
                         cell.y() + edTextListOffsetY->Value(), cell.width(), cell.height());
     painter.end();
     m_textImage = image;
-    imgText->setPixmap(QPixmap::fromImage(image.copy(QRect(m_textScroll, imgText->size()))));
+    m_textScroll = QPoint(std::max(0, (width - imgText->width()) / 2), std::max(0, (height - imgText->height()) / 2));
+    showPart(imgText, image, m_textScroll);
 }
 
 void TfrmSetup::drawWinnerPreview()
@@ -169,5 +176,7 @@ void TfrmSetup::drawWinnerPreview()
     PaintMarqueeContent(painter, (height - listHeight) / 2, groups, options, sheet);
     painter.end();
     m_winnerImage = image;
-    imgWinner->setPixmap(QPixmap::fromImage(image.copy(QRect(m_winnerScroll, imgWinner->size()))));
+    // Centred across at first; dragging moves it.
+    m_winnerScroll = QPoint(std::max(0, (width - imgWinner->width()) / 2), 0);
+    showPart(imgWinner, image, m_winnerScroll);
 }

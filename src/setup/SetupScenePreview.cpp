@@ -1,5 +1,6 @@
 #include "setup/SetupScenePreview.h"
 
+#include "graphics/GDICtrlsList.h"
 #include "platform/Prompts.h"
 #include "scene/GLSceneObject.h"
 
@@ -25,6 +26,7 @@ SetupScenePreview::SetupScenePreview(const DrawContext& context, QSize screenSiz
     m_host = std::make_unique<QWidget>();
     m_host->setAttribute(Qt::WA_DontShowOnScreen);
     m_host->resize(screenSize);
+    m_host->show();   // laid out and painted like a shown window, never on screen
     m_scene = std::make_unique<TSceneObject>(m_host.get(), *m_context, nullptr, nullptr);
     m_scene->setPreview(true);
 }
@@ -42,6 +44,13 @@ QImage SetupScenePreview::render(const QString& templateName, const QString& bac
     m_scene->setTemplateName(templateName);
     m_scene->setBackgroundName(backgroundName);
     m_scene->applyAppearance(true);
+    m_scene->preview();
+    // The rolling area stays empty: the text preview draws its own cell on it.
+    for (QWidget* element : m_scene->builtins())
+        if (auto* display = qobject_cast<TATextImageList*>(element)) {
+            display->Clear();
+            display->ShowContent(false);
+        }
     return m_scene->panel()->grab().toImage();
 }
 
