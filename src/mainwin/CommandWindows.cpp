@@ -145,6 +145,8 @@ struct CommandWindows::Windows {
             scene.afterListChanges();
             main.applyBarPictures();
         };
+        hooks.extendedMonitorOn = [this] { return main.extendedMonitorOn(); };
+        hooks.setExtendedMonitor = [this](bool on) { main.setExtendedMonitor(on); };
         hooks.saveSettings = [this] { module.stores().saveSettings(); };
         hooks.resetLockTime = [this] { main.idleLock().restart(); };
         hooks.editShortcutApplications = [this](int kind, QStringList& lines) {

@@ -476,6 +476,7 @@ void TfrmSetup::prepare()
     keepValues();
     loadControls();
     prizePage->fill(m_ctx.prizes.prizes);
+    ckDispInExpandMonitor->setChecked(m_hooks.extendedMonitorOn && m_hooks.extendedMonitorOn());
     stopMusicPreview();
     for (QCheckBox* head : {ckAutoPrintEnabled, cbAutoExportEnabled, ckAutoStopEnabled})
         groupSwitchClick(head);
@@ -909,6 +910,8 @@ bool TfrmSetup::btApplyClick(bool exporting)
         m_hooks.resetLockTime();
     if (!exporting && m_hooks.applyToMain)
         m_hooks.applyToMain();
+    if (!exporting && m_hooks.setExtendedMonitor && ckDispInExpandMonitor->isEnabled())
+        m_hooks.setExtendedMonitor(ckDispInExpandMonitor->isChecked());
     try {
         if (m_hooks.saveSettings)
             m_hooks.saveSettings();
@@ -941,10 +944,11 @@ void TfrmSetup::reject()
     QDialog::reject();
 }
 
-void TfrmSetup::closeEvent(QCloseEvent* event)
+void TfrmSetup::done(int result)
 {
+    // However the dialog closes, a music preview ends with it.
     stopMusicPreview();
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 // ---- Templates ---------------------------------------------------------------------------

@@ -53,6 +53,9 @@ struct SetupHooks {
     std::function<void()> optionsRestored;
     // Applying: the main scene takes the new settings (not while exporting a package).
     std::function<void()> applyToMain;
+    // The split screen on an extended monitor (in memory only, not a setting).
+    std::function<bool()> extendedMonitorOn;
+    std::function<void(bool on)> setExtendedMonitor;
     // Writes both settings files. Throws IniError.
     std::function<void()> saveSettings;
     // The automatic lock counts from now.
@@ -151,6 +154,8 @@ public:
     void btCustomMusicClick(QComboBox* list);
     void btListenClick(QComboBox* list);
     void templateCommand(int item);      // 0 edit, 1 new, 2.. the template menu items
+    // One tick of the music preview's timer: gauges, buttons, position.
+    void musicTick();
     void passwordEntered(QLineEdit* field);
     bool passwordLeft(QLineEdit* field);
 
@@ -301,7 +306,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -324,7 +329,6 @@ private:
     void keepValues();
     void restoreKeptValues();
     void stopMusicPreview();
-    void musicTick();
     QString musicFolderOf(const QComboBox* list) const;
     QStringList templateNames() const;
     void setTemplateChoice(const QStringList& names, int current);

@@ -9,13 +9,13 @@
 #include "prizes/PrizeEdit.h"
 #include "setup/ColorBox.h"
 #include "setup/Setup.h"
+#include "setup/SetupScenePreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QTimer>
 #include <QComboBox>
 #include <QDataStream>
@@ -475,13 +475,13 @@ TEST_F(SetupDialogTest, MusicPreviewPlaysThroughThePlayer)
     EXPECT_TRUE(setup.tmMusic->isActive());
 
     player.Pause();
-    QTest::qWait(150);
+    setup.musicTick();
     EXPECT_TRUE(setup.btPlay->isEnabled());
     EXPECT_FALSE(setup.btPause->isEnabled());
     EXPECT_FALSE(setup.tmMusic->isActive());
 
     setup.btListenClick(setup.cbEndMusic);
-    setup.close();
+    setup.accept();   // however it closes
     EXPECT_FALSE(player.IsPlaying());
 }
 
@@ -523,6 +523,22 @@ TEST_F(SetupDialogTest, PreviewsFollowTheirFields)
     QApplication::sendEvent(setup.imgText, &click);
     EXPECT_EQ(setup.sampleText(), QStringLiteral("8888"));
     EXPECT_EQ(prompts.calls.last(), QStringLiteral("InputText:更改文字|请输入文字："));
+}
+
+TEST_F(SetupDialogTest, ScenePreviewLeavesTheRunningProgramAlone)
+{
+    settings.SceneTemplate = QStringLiteral("模板一");
+    settings.BackgroundPicture = QStringLiteral("back1.jpg");
+    const TSettings original = settings;
+    DrawContext context{settings, prizes, *prizeStore, db(), shell, status, appFolders(),
+                        random, clock, keyboard, prompts};
+    SetupScenePreview preview(context, QSize(960, 540));
+    // A template that cannot be read is neither reported nor cleared from the settings.
+    const QImage image = preview.render(QStringLiteral("不存在的模板"), QStringLiteral("back2.jpg"));
+    EXPECT_EQ(image.size(), QSize(960, 540));
+    EXPECT_EQ(differingKeys(original, settings), QStringList());
+    EXPECT_TRUE(prompts.calls.isEmpty());
+    EXPECT_FALSE(preview.rollingArea().isEmpty());
 }
 
 TEST_F(SetupDialogTest, CommandsWithoutTheirWindowAreDisabled)
