@@ -261,6 +261,20 @@ TEST_F(SetupDialogTest, CancelPutsBackTheLiveChangesAndWhatTheSceneOptionsChange
     EXPECT_FALSE(events.contains(QStringLiteral("save")));
 }
 
+TEST_F(SetupDialogTest, ARefusedPrizeTableSavesNothing)
+{
+    addPrize(QStringLiteral("一等奖"), 1, 1).DefaultList = QStringList{QStringLiteral("P001=1")};
+    addPrize(QStringLiteral("二等奖"), 2, 1).DefaultList = QStringList{QStringLiteral("P001=1")};
+    const TSettings original = settings;
+    TfrmSetup& setup = open();
+    setup.tbRefreshSpeed->setValue(7);
+    EXPECT_FALSE(setup.btApplyClick());
+    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("InfoBox:内定中奖者\"P001\"重复定义，请核对！")});
+    EXPECT_EQ(differingKeys(original, settings), QStringList());
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_FALSE(QFile::exists(appFolders().prizesFile()));
+}
+
 TEST_F(SetupDialogTest, CancelAfterApplyKeepsWhatWasApplied)
 {
     TfrmSetup& setup = open();
