@@ -2,6 +2,7 @@
 #include "core/FileError.h"
 #include "core/IniError.h"
 #include "db/DbError.h"
+#include "editors/InstallPropertyDialogs.h"
 #include "mainwin/ShellApplication.h"
 #include "mainwin/Startup.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
     appFolders() = AppFolders(QCoreApplication::applicationDirPath());
+    installPropertyDialogs();
 
     // A failed start-up ends the program before any file is written.
     std::unique_ptr<ProgramShell> shell;
