@@ -20,8 +20,9 @@
 #include "prizes/TempPrize.h"
 #include "packages/TaskPackage.h"
 #include "setup/Setup.h"
+#include "editors/EditorDialogs.h"
+#include "winneropts/WinnerOptionSetup.h"
 #include "setup/SetupScenePreview.h"
-#include "mainwin/VirtualKeys.h"
 #include "core/TaskStores.h"
 #include "scene/GLSceneObject.h"
 #include "winners/WinnerCommands.h"
@@ -43,6 +44,8 @@ struct CommandWindows::Windows {
     std::unique_ptr<TfrmPrizeEdit> prizeEdit{};
     std::unique_ptr<TfrmSetup> setup{};
     std::unique_ptr<SetupScenePreview> scenePreview{};
+    std::unique_ptr<TfrmWinnerOptionSetup> winnerOptions{};
+    std::unique_ptr<TfrmSceneOptionSetup> sceneOptions{};
     DialogFileChooser files{};
     std::unique_ptr<TfrmBassPlayer> player{};
     std::unique_ptr<ReportPrinter> printer = std::make_unique<SystemReportPrinter>();
@@ -184,11 +187,35 @@ struct CommandWindows::Windows {
             return scenePreview->render(templateName, background);
         };
         hooks.sceneRollingArea = [this] { return scenePreview ? scenePreview->rollingArea() : QRect(); };
-        hooks.shortcutText = [](TShortCut key) { return VirtualKeys::shortcutToText(key); };
-        hooks.shortcutFromText = [](const QString& text) { return VirtualKeys::textToShortcut(text); };
         hooks.longestNumber = [this] { return longestNumber(); };
-        // The scene designer, the font effect dialog, the scene element options and the
-        // winner display options join here as their windows land.
+        hooks.editFontEffect = [this](TFontData& font, QString& effect) {
+            return editFontEffect(setup.get(), font, effect);
+        };
+        hooks.chooseFont = [this](TFontData& font) { return chooseFont(setup.get(), font); };
+        hooks.sceneOptions = [this](TSettings& record) {
+            if (!sceneOptions)
+                sceneOptions = std::make_unique<TfrmSceneOptionSetup>(setup.get());
+            return sceneOptions->Execute(record);
+        };
+        // The winner display options edit the dialog's working values: its cancel
+        // discards them with the rest.
+        hooks.winnerOptions = [this](SetupValues& values) {
+            if (!winnerOptions) {
+                winnerOptions = std::make_unique<TfrmWinnerOptionSetup>(draw.prompts, setup.get());
+                winnerOptions->ChoosePicture = [this](QWidget* parent) { return files.openPicture(parent); };
+            }
+            TSettings record = draw.settings;
+            storeSetupValues(values, record);
+            winnerOptions->SetScreenSize(main.size());
+            winnerOptions->LoadFrom(record);
+            winnerOptions->exec();
+            winnerOptions->StoreTo(record);
+            const SetupValues edited = loadSetupValues(record);
+            for (auto it = values.begin(); it != values.end(); ++it)
+                it.value() = edited.value(it.key());
+            return true;
+        };
+        // The scene designer joins here when its window lands.
         return hooks;
     }
 

@@ -38,7 +38,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
+#include "inspector/DFPropertyInspector.h"
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -329,17 +329,10 @@ void TfrmSetup::setControlValue(const QString& control, const QVariant& value)
         field->setText(value.toString().isEmpty() ? QString() : kPasswordPlaceholder);
         break;
     }
-    case SetupStorage::ShortCuts: {
-        TShortCutList list;
-        list.fromText(value.toString());
-        for (int i = 0; i < TShortCutList::Count; ++i) {
-            auto* item = new QTableWidgetItem(m_hooks.shortcutText ? m_hooks.shortcutText(list.at(i))
-                                                                   : QString::number(list.at(i)));
-            item->setData(Qt::UserRole, int(list.at(i)));
-            ShortCutInspector->setItem(i, 0, item);
-        }
+    case SetupStorage::ShortCuts:
+        m_shortcuts.fromText(value.toString());
+        ShortCutInspector->UpdateValues();
         break;
-    }
     case SetupStorage::Lines: break;
     }
 }
@@ -356,29 +349,11 @@ void TfrmSetup::fontToControls(int which)
 
 TShortCutList TfrmSetup::shortcutsShown() const
 {
-    TShortCutList list;
-    for (int i = 0; i < TShortCutList::Count; ++i) {
-        const QTableWidgetItem* item = ShortCutInspector->item(i, 0);
-        if (!item)
-            continue;
-        TShortCut value = TShortCut(item->data(Qt::UserRole).toInt());
-        if (m_hooks.shortcutFromText)
-            value = m_hooks.shortcutFromText(item->text());
-        else
-            value = TShortCut(item->text().toInt());
-        list.setAt(i, value);
-    }
-    return list;
+    return m_shortcuts;
 }
 
 void TfrmSetup::loadShortcuts()
 {
-    ShortCutInspector->setVerticalHeaderLabels([] {
-        QStringList names;
-        for (int i = 0; i < TShortCutList::Count; ++i)
-            names << TShortCutList::nameAt(i);
-        return names;
-    }());
     setControlValue(QStringLiteral("ShortCutInspector"), m_ctx.settings.ShortCutList.toText());
 }
 

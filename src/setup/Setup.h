@@ -28,11 +28,11 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 class QTabWidget;
-class QTableWidget;
 class QTimeEdit;
 class QTimer;
 class TBassPlay;
 class TColorBox;
+class TDFPropertyInspector;
 class TEhTrackBar;
 class TPrizePage;
 class TUpDownEdit;
@@ -95,9 +95,6 @@ struct SetupHooks {
     std::function<QImage(const QString& templateName, const QString& backgroundName)> sceneImage;
     // The rolling area inside that scene image (empty: the whole image).
     std::function<QRect()> sceneRollingArea;
-    // How the shortcut table shows and reads a key ("Ctrl+F5"); empty: the number.
-    std::function<QString(TShortCut)> shortcutText;
-    std::function<TShortCut(const QString&)> shortcutFromText;
     // The longest participant number, for the rolling text sample (empty: none).
     std::function<QString()> longestNumber;
 };
@@ -296,7 +293,7 @@ public:
     QCheckBox* CheckBox4 = nullptr;
     QCheckBox* CheckBox5 = nullptr;
     QCheckBox* ckHidePrizeAdvancedBt = nullptr;
-    QTableWidget* ShortCutInspector = nullptr;
+    TDFPropertyInspector* ShortCutInspector = nullptr;
     QPushButton* btShortCutApplic = nullptr;
     QPushButton* btExport = nullptr;
     QPushButton* btImport = nullptr;
@@ -348,6 +345,8 @@ private:
     // The winner display options and the shortcut application lines, edited by their
     // own dialogs on these working values.
     SetupValues m_extraValues;
+    // The working copy of the shortcut keys that the inspector edits.
+    TShortCutList m_shortcuts;
     QHash<const QLineEdit*, QString> m_passwordOnEnter;
     QHash<const QLineEdit*, QString> m_passwordStored;
 

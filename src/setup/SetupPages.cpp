@@ -3,6 +3,8 @@
 
 #include "access/EhTrackBar.h"
 #include "access/UpDownEdit.h"
+#include "inspector/DFPropertyInspector.h"
+#include "propedit/DisplayVocabulary.h"
 #include "prizes/PrizePage.h"
 #include "setup/ColorBox.h"
 #include "setup/SetupPresets.h"
@@ -18,7 +20,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -519,10 +520,14 @@ QWidget* TfrmSetup::buildAdvancedPage()
 
     auto* keys = new QGroupBox(QStringLiteral("系统快捷键"), page);
     auto* keysLayout = new QVBoxLayout(keys);
-    ShortCutInspector = new QTableWidget(TShortCutList::Count, 1, keys);
-    ShortCutInspector->setHorizontalHeaderLabels({QStringLiteral("快捷键")});
-    ShortCutInspector->horizontalHeader()->setStretchLastSection(true);
-    ShortCutInspector->verticalHeader()->setMinimumWidth(125);
+    keysLayout->setContentsMargins(15, 15, 15, 15);
+    ShortCutInspector = new TDFPropertyInspector(keys);
+    ShortCutInspector->SetSortList(false);
+    ShortCutInspector->SetSplitter(125);
+    ShortCutInspector->OnGetCaption = [](const TDFPropType&, QString& text) {
+        DisplayVocabulary::captionOfName(text, DisplayVocabulary::commandCaptions(), text);
+    };
+    ShortCutInspector->AddObject(&m_shortcuts);
     keysLayout->addWidget(ShortCutInspector);
     layout->addWidget(keys, 0, 1, 3, 1);
 

@@ -9,6 +9,8 @@
 #include "prizes/PrizeEdit.h"
 #include "setup/ColorBox.h"
 #include "setup/Setup.h"
+#include "inspector/DFPropertyInspector.h"
+#include "inspector/DFPropertyInspectorItem.h"
 #include "setup/SetupScenePreview.h"
 
 #include <QApplication>
@@ -24,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimeEdit>
 
 namespace {
@@ -210,7 +211,9 @@ TEST_F(SetupDialogTest, EachKindOfControlStoresWhatItShows)
     setup.cbFontSize2->setEditText(QStringLiteral("36"));
     setup.cbListAlign->setCurrentIndex(2);
     setup.cbBackgroundPicture->setEditText(QStringLiteral("back2.jpg"));
-    setup.ShortCutInspector->item(3, 0)->setText(QString::number(0x4000 | 'Q'));
+    TDFPropertyInspectorItem* row = setup.ShortCutInspector->RowForPath(TShortCutList::nameAt(3));
+    ASSERT_NE(row, nullptr);
+    setup.ShortCutInspector->ApplyRowText(row, QStringLiteral("Ctrl+Q"));
     ASSERT_TRUE(setup.btApplyClick());
 
     EXPECT_EQ(settings.RefreshSpeed, 12);
