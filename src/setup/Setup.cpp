@@ -633,6 +633,7 @@ void TfrmSetup::connectLiveChanges()
     imgText->installEventFilter(this);
     imgWinner->installEventFilter(this);
     imgScene->installEventFilter(this);
+    ShortCutInspector->installEventFilter(this);
     m_previewTimer = new QTimer(this);
     m_previewTimer->setSingleShot(true);
     m_previewTimer->setInterval(0);
@@ -809,6 +810,11 @@ bool TfrmSetup::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == edAutoExportPath && event->type() == QEvent::FocusOut) {
         edAutoExportPathExit();
+    } else if (watched == ShortCutInspector && event->type() == QEvent::Resize) {
+        // The names column as wide as designed, once the grid is wide enough for it.
+        // (after the grid's own resize, which clamps it to the old width).
+        if (ShortCutInspector->width() > 250 && ShortCutInspector->Splitter() < 125)
+            QTimer::singleShot(0, ShortCutInspector, [this] { ShortCutInspector->SetSplitter(125); });
     } else if (event->type() == QEvent::Resize && (watched == imgScene || watched == imgText || watched == imgWinner)) {
         m_previewTimer->start();
     } else if (watched == imgText || watched == imgWinner) {

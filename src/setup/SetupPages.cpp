@@ -529,7 +529,7 @@ QWidget* TfrmSetup::buildAdvancedPage()
     };
     ShortCutInspector->AddObject(&m_shortcuts);
     keysLayout->addWidget(ShortCutInspector);
-    layout->addWidget(keys, 0, 1, 3, 1);
+    layout->addWidget(keys, 0, 1, 4, 1);
 
     auto* applic = new QGroupBox(QStringLiteral("自定义快捷应用"), page);
     auto* applicLayout = new QHBoxLayout(applic);
@@ -549,5 +549,6 @@ QWidget* TfrmSetup::buildAdvancedPage()
     backupGrid->addWidget(btImport, 1, 1);
     layout->addWidget(backup, 2, 0);
     layout->setRowStretch(3, 1);
+    layout->setColumnStretch(1, 1);
     return page;
 }
