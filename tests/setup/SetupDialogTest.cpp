@@ -278,6 +278,53 @@ TEST_F(SetupDialogTest, ARefusedPrizeTableSavesNothing)
     EXPECT_FALSE(QFile::exists(appFolders().prizesFile()));
 }
 
+TEST_F(SetupDialogTest, DialogsOpenedFromThePagesWorkOnTheWorkingValues)
+{
+    hooks.winnerOptions = [](SetupValues& values) {
+        values[QStringLiteral("edWinnerListWidthR")] = 50;
+        values[QStringLiteral("cbWinnerTitleFormat")] = 4;
+        return true;
+    };
+    hooks.editFontEffect = [](TFontData& font, QString& effect) {
+        font.setSize(44);
+        effect = SetupPresets::withOutlineAndShadow(effect, false, true);
+        return true;
+    };
+    hooks.editShortcutApplications = [this](int kind, QStringList& lines) {
+        events << QStringLiteral("applications:%1").arg(kind);
+        lines << QStringLiteral("模板一=0070");
+        return true;
+    };
+    const TSettings original = settings;
+    TfrmSetup& setup = open();
+    EXPECT_TRUE(setup.btWinnerOptions->isEnabled());
+    setup.btWinnerOptionsClick();
+    setup.btFontEffectClick(3);
+    setup.btShortCutApplic->click();
+    EXPECT_EQ(setup.cbFontSize3->currentText(), QStringLiteral("44"));
+    // Nothing reaches the settings before applying, and a cancel discards it all.
+    EXPECT_EQ(differingKeys(original, settings), QStringList());
+    setup.btCancelClick();
+    EXPECT_EQ(differingKeys(original, settings), QStringList());
+
+    events.clear();
+    open();
+    dialog->btWinnerOptionsClick();
+    dialog->btFontEffectClick(3);
+    dialog->btShortCutApplic->click();
+    ASSERT_TRUE(dialog->btApplyClick());
+    EXPECT_EQ(events.first(), QStringLiteral("applications:0"));
+    EXPECT_EQ(settings.WinnerListWidthR, 50);
+    EXPECT_EQ(settings.WinnerTitleFormat, 4);
+    EXPECT_EQ(settings.WinnerTitleFont.size(), 44);
+    EXPECT_EQ(settings.WinnerTitleEffect, SetupPresets::withOutlineAndShadow(original.WinnerTitleEffect, false, true));
+    EXPECT_EQ(settings.ShortCutApplic, QStringList{QStringLiteral("模板一=0070")});
+    EXPECT_EQ(differingKeys(original, settings),
+              (QStringList{QStringLiteral("WinnerTitleFont"), QStringLiteral("WinnerTitleEffect"),
+                           QStringLiteral("WinnerListWidthR"), QStringLiteral("WinnerTitleFormat"),
+                           QStringLiteral("ShortCutApplic")}));
+}
+
 TEST_F(SetupDialogTest, CancelAfterApplyKeepsWhatWasApplied)
 {
     TfrmSetup& setup = open();
