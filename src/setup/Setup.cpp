@@ -959,7 +959,7 @@ void TfrmSetup::updateTemplateButtons()
     btEditTemplate->setEnabled(chosen && bool(m_hooks.design));
     const QList<QAction*> actions = pmTemplate->actions();
     for (int i = 0; i < actions.size(); ++i)
-        if (!actions[i]->isSeparator() && actions[i]->text() != QLatin1String("导入到新建模板"))
+        if (!actions[i]->isSeparator() && actions[i]->text() != QStringLiteral("导入到新建模板"))
             actions[i]->setEnabled(chosen);
 }
 

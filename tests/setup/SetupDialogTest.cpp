@@ -13,7 +13,9 @@
 #include "inspector/DFPropertyInspectorItem.h"
 #include "setup/SetupScenePreview.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -323,6 +325,69 @@ TEST_F(SetupDialogTest, DialogsOpenedFromThePagesWorkOnTheWorkingValues)
               (QStringList{QStringLiteral("WinnerTitleFont"), QStringLiteral("WinnerTitleEffect"),
                            QStringLiteral("WinnerListWidthR"), QStringLiteral("WinnerTitleFormat"),
                            QStringLiteral("ShortCutApplic")}));
+}
+
+TEST_F(SetupDialogTest, CustomPicturesAndMusicAreCopiedInAndChosen)
+{
+    const QString source = dir.path() + QStringLiteral("/outside/");
+    touch(source + QStringLiteral("自己的背景.jpg"), "picture bytes");
+    touch(source + QStringLiteral("自己的音乐.wav"), toneWav());
+    touch(appFolders().mediaFolder() + QStringLiteral("自己的背景.jpg"), "older bytes");
+    hooks.choosePicture = [&source] { return source + QStringLiteral("自己的背景.jpg"); };
+    hooks.openFile = [&source](const QString&, const QString& filter) {
+        return filter == QStringLiteral("音频文件(*.mp3;*.wav;*.ogg;*.mod)|*.mp3;*.wav;*.ogg;*.mod")
+                   ? source + QStringLiteral("自己的音乐.wav")
+                   : QString();
+    };
+    TfrmSetup& setup = open();
+    setup.btCustomBackgroundClick();
+    EXPECT_EQ(setup.cbBackgroundPicture->currentText(), QStringLiteral("自己的背景.jpg"));
+    QFile copied(appFolders().mediaFolder() + QStringLiteral("自己的背景.jpg"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("picture bytes"));   // replaced whole
+
+    setup.btCustomMusicClick(setup.cbEndMusic);
+    EXPECT_EQ(setup.cbEndMusic->currentText(), QStringLiteral("自己的音乐.wav"));
+    EXPECT_TRUE(QFile::exists(appFolders().endMusicFolder() + QStringLiteral("自己的音乐.wav")));
+    EXPECT_FALSE(QFile::exists(appFolders().musicFolder() + QStringLiteral("自己的音乐.wav")));
+    ASSERT_TRUE(setup.btApplyClick());
+    EXPECT_EQ(settings.BackgroundPicture, QStringLiteral("自己的背景.jpg"));
+    EXPECT_EQ(settings.EndMusic, QStringLiteral("自己的音乐.wav"));
+    EXPECT_TRUE(prompts.calls.isEmpty());
+}
+
+TEST_F(SetupDialogTest, TemplateMenuNeedsAChosenTemplateAndANewNameMustBeFree)
+{
+    QStringList designed;
+    hooks.design = [&designed](const QString& name, const QString& background) {
+        designed << name + QLatin1Char('|') + background;
+        return true;
+    };
+    settings.SceneTemplate = QStringLiteral("模板一");
+    settings.BackgroundPicture = QStringLiteral("back2.jpg");
+    TfrmSetup& setup = open();
+    QStringList items;
+    for (QAction* action : setup.pmTemplate->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, (QStringList{QStringLiteral("复制模板"), QStringLiteral("删除模板"), QStringLiteral("模板重命名"),
+                                  QStringLiteral("-"), QStringLiteral("导出当前模板"), QStringLiteral("导入到当前模板"),
+                                  QStringLiteral("导入到新建模板")}));
+    EXPECT_TRUE(setup.pmTemplate->actions().first()->isEnabled());
+
+    prompts.inputAnswers = {QStringLiteral("模板二")};
+    setup.btNewTemplate->click();
+    EXPECT_TRUE(designed.isEmpty());
+    prompts.inputAnswers = {QStringLiteral("模板三")};
+    setup.btNewTemplate->click();
+    EXPECT_EQ(designed, QStringList{QStringLiteral("模板三|back2.jpg")});
+    EXPECT_NE(setup.cbSceneTemplate->findText(QStringLiteral("模板三")), -1);
+
+    prompts.yesNoAnswers = {true, true, true};
+    while (setup.cbSceneTemplate->count() > 0)
+        setup.templateCommand(3);   // delete
+    EXPECT_FALSE(setup.btEditTemplate->isEnabled());
+    EXPECT_FALSE(setup.pmTemplate->actions().first()->isEnabled());
+    EXPECT_TRUE(setup.pmTemplate->actions().last()->isEnabled());
 }
 
 TEST_F(SetupDialogTest, CancelAfterApplyKeepsWhatWasApplied)
