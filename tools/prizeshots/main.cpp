@@ -24,9 +24,8 @@
 #include "prizes/PrizeEdit.h"
 #include "prizes/PrizeFilterListEdit.h"
 #include "prizes/PrizePage.h"
-#include "setup/Setup.h"
-#include <QTabWidget>
 #include "scene/GLSceneObject.h"
+#include "setup/Setup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -39,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
