@@ -16,16 +16,19 @@
 #include "media/OfflineAudioOutput.h"
 #include "media/Resampler.h"
 #include "media/Reverb.h"
+#include "media/SynthPool.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <numbers>
+#include <optional>
 #include <pthread.h>
 #include <sched.h>
 #include <sndfile.h>
@@ -124,6 +127,27 @@ QString makeMidi()
     if (!file.open(QIODevice::WriteOnly) || file.write(smf) != smf.size())
         return {};
     return path;
+}
+
+// Digital silence: music that is there but cannot be heard, so the first sound after a
+// play call is the new file's.
+QString makeSilence(int seconds)
+{
+    const QString wav = folder().filePath(QStringLiteral("silence%1.wav").arg(seconds));
+    if (QFile::exists(wav))
+        return wav;
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(wav).constData(), SFM_WRITE, &info);
+    if (!file)
+        return {};
+    const std::vector<float> zeros(2 * kRate, 0.f);
+    for (int s = 0; s < seconds; ++s)
+        sf_writef_float(file, zeros.data(), kRate);
+    sf_close(file);
+    return wav;
 }
 
 QString fileOf(int kind)
@@ -340,17 +364,23 @@ BENCHMARK(BM_DeviceDeadlines_DecodeInCallback)
 // From the play call until the device's next block holds sound (the play call, then
 // one block), for a new file each time, with the device already running another one.
 // The figure leaves out the wait for the device's next request (up to one period).
+// Args: kind (0 mp3, 1 MIDI), load (0 idle, 1 both cores busy), device (0: the block is
+// pulled on the calling thread at its ordinary priority; 1: at real-time priority, as a
+// sound server's or SDL's device thread pulls it). Counter "loads": sound fonts loaded
+// during the run (the process's first one loads the two kept ahead; later ones reuse them).
 void BM_PlayCallToFirstBlock(benchmark::State& state)
 {
     const QString file = fileOf(int(state.range(0)));
     const QString other = makeMp3(30);
     if (file.isEmpty() || other.isEmpty())
         return state.SkipWithError("could not make the files (lame?)");
+    const int loadsBefore = SynthPool::shared()->loads();
     auto* output = new OfflineAudioOutput(/*realTime=*/true);
     TBassPlay player{std::unique_ptr<AudioOutput>(output)};
     player.InitDevice();
     configure(player);
     CpuHog hog(state.range(1) != 0);
+    const bool deviceThread = state.range(2) != 0;
     std::vector<float> block(2 * kBlockFrames);
     std::vector<double> ms;
     int silent = 0;
@@ -358,12 +388,17 @@ void BM_PlayCallToFirstBlock(benchmark::State& state)
         player.PlayFile(other, false);
         output->pull(block.data(), kBlockFrames);
         // Music is changed seconds apart, not back to back: the sound font a MIDI file
-        // needs is loaded in the background meanwhile.
+        // needs is loaded in the background at the start.
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         const auto start = Clock::now();
         if (!player.ChangeMusic(file, false))
             return state.SkipWithError(player.LastError().toStdString().c_str());
-        output->pull(block.data(), kBlockFrames);
+        if (deviceThread) {
+            RealTimeScope realTime;
+            output->pull(block.data(), kBlockFrames);
+        } else {
+            output->pull(block.data(), kBlockFrames);
+        }
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         bool sounding = false;
         for (int i = kBlockFrames; i < 2 * kBlockFrames; ++i)
@@ -372,10 +407,119 @@ void BM_PlayCallToFirstBlock(benchmark::State& state)
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[size_t(0.9 * double(ms.size() - 1))];
     state.counters["worst_ms"] = ms.back();
     state.counters["silent_blocks"] = silent;
+    state.counters["loads"] = SynthPool::shared()->loads() - loadsBefore;
 }
 BENCHMARK(BM_PlayCallToFirstBlock)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->ArgNames({"midi", "load", "device"})
+    ->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A sound device with a short period (64 frames, 1.45 ms) on a real-time thread of its
+// own, as a sound server runs it: it notes when it first plays sound after being armed.
+class PollingDevice {
+public:
+    static constexpr int kPeriodFrames = 64;
+
+    explicit PollingDevice(OfflineAudioOutput& output) : output_(output), thread_([this] { run(); }) {}
+    ~PollingDevice()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    PollingDevice(const PollingDevice&) = delete;
+    PollingDevice& operator=(const PollingDevice&) = delete;
+
+    void arm()
+    {
+        heard_.store(0);
+        armed_.store(true);
+    }
+    // When sound was first played after arm(); nullopt when none came within a second.
+    std::optional<Clock::time_point> firstSound() const
+    {
+        const auto giveUp = Clock::now() + std::chrono::seconds(1);
+        while (Clock::now() < giveUp) {
+            if (const auto ns = heard_.load())
+                return Clock::time_point(Clock::duration(ns));
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return std::nullopt;
+    }
+    bool realTime() const { return realTime_.load(); }
+
+private:
+    void run()
+    {
+        RealTimeScope realTime;
+        realTime_ = realTime.granted();
+        std::vector<float> block(2 * kPeriodFrames);
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(double(kPeriodFrames) / kRate));
+        auto wake = Clock::now();
+        while (!stop_) {
+            wake += period;
+            std::this_thread::sleep_until(wake);
+            output_.pull(block.data(), kPeriodFrames);
+            if (!armed_.load())
+                continue;
+            if (std::any_of(block.begin(), block.end(), [](float v) { return v != 0.f; })) {
+                heard_.store(Clock::now().time_since_epoch().count());
+                armed_.store(false);
+            }
+        }
+    }
+
+    OfflineAudioOutput& output_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> armed_{false};
+    std::atomic<bool> realTime_{false};
+    std::atomic<Clock::rep> heard_{0};
+    std::thread thread_;
+};
+
+// From the play call until a running sound device (short period, own real-time thread)
+// plays the new file's first sound, replacing music that plays silence. The user-interface
+// thread's own work after the handover is not in this figure, nor more than one short
+// period of waiting for the device. Args: kind (0 mp3, 1 MIDI), load (0 idle, 1 both
+// cores busy).
+void BM_PlayCallToDeviceSound(benchmark::State& state)
+{
+    const QString file = fileOf(int(state.range(0)));
+    const QString silence = makeSilence(30);
+    if (file.isEmpty() || silence.isEmpty())
+        return state.SkipWithError("could not make the files (lame?)");
+    auto* output = new OfflineAudioOutput(/*realTime=*/true);
+    TBassPlay player{std::unique_ptr<AudioOutput>(output)};
+    player.InitDevice();
+    configure(player);
+    PollingDevice device(*output);
+    CpuHog hog(state.range(1) != 0);
+    std::vector<double> ms;
+    int unheard = 0;
+    for (auto _ : state) {
+        player.PlayFile(silence, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        device.arm();
+        const auto start = Clock::now();
+        if (!player.ChangeMusic(file, false))
+            return state.SkipWithError(player.LastError().toStdString().c_str());
+        if (const auto heard = device.firstSound())
+            ms.push_back(std::chrono::duration<double, std::milli>(*heard - start).count());
+        else
+            ++unheard;
+    }
+    if (ms.empty())
+        return state.SkipWithError("no sound came");
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[size_t(0.9 * double(ms.size() - 1))];
+    state.counters["worst_ms"] = ms.back();
+    state.counters["unheard"] = unheard;
+    state.counters["rt"] = device.realTime();
+}
+BENCHMARK(BM_PlayCallToDeviceSound)
     ->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"midi", "load"})
     ->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -8,6 +8,7 @@
 #include "media/Reverb.h"
 #include "media/SdlAudioOutput.h"
 #include "media/StreamInfoText.h"
+#include "media/ThreadPriority.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -67,30 +68,48 @@ bool TBassPlay::ChangeMusic(const QString& file, bool loop)
 
 bool TBassPlay::startStream(const QString& file, bool loop, bool stopFirst)
 {
-    engine_->freeRetired();
     if (!QFileInfo(file).isFile()) {
+        engine_->freeRetired();
         lastError_ = QStringLiteral("文件\"%1\"不存在！").arg(QFileInfo(file).fileName());
         return false;  // nothing changes, and nothing is said: callers try optional files
     }
+    bool stopped = false;
+    if (!handOver(file, loop, stopFirst, stopped)) {
+        emit OnMessage(lastError_);
+        return false;
+    }
+    if (stopped)
+        emit OnStateChange();
+    SetVolume(volume_);
+    SetPan(pan_);
+    emit OnStateChange();
+    return true;
+}
+
+bool TBassPlay::handOver(const QString& file, bool loop, bool stopFirst, bool& stopped)
+{
+    // From here until the engine has the new stream, this thread runs ahead of other
+    // programs' work: on a busy machine the wait for a core, not the work, is what
+    // delays new music. Nothing in here waits for the operator.
+    RaisedPriorityScope urgent;
+    engine_->freeRetired();  // first: a MIDI stream gives its synthesizer back for this one
     // The file is opened before the current sound is touched, so a file that cannot be
     // played leaves the music going.
     OpenedAudio opened = OpenAudioFile(file, soundFont_);
     if (!opened.decoder) {
         lastError_ = opened.error;
-        emit OnMessage(lastError_);
         return false;
     }
     lastError_.clear();
-    if (stopFirst && IsPlaying())
-        Stop();
+    if (stopFirst && IsPlaying()) {
+        stream_->stop();
+        stopped = true;
+    }
 
     const qint64 bytes = QFileInfo(file).size();
     auto stream = std::make_unique<PlaybackStream>(std::move(opened.decoder), file, bytes, loop, kOutputRate);
     stream_ = stream.get();
     engine_->submit(std::move(stream));  // the engine attaches the effects to the new stream
-    SetVolume(volume_);
-    SetPan(pan_);
-    emit OnStateChange();
     return true;
 }
 

@@ -97,6 +97,8 @@ signals:
 
 private:
     bool startStream(const QString& file, bool loop, bool stopFirst);
+    // Opens the file and gives its stream to the engine; false with lastError_ set.
+    bool handOver(const QString& file, bool loop, bool stopFirst, bool& stopped);
     void pushEffects();
 
     std::unique_ptr<AudioOutput> output_;

@@ -67,6 +67,8 @@ void PlaybackEngine::retire(PlaybackStream* stream)
 {
     if (!stream)
         return;
+    // Its thread ends while the stream waits to be freed, which then does not wait for it.
+    stream->stopDecoding();
     stream->nextRetired = retired_.load(std::memory_order_relaxed);
     while (!retired_.compare_exchange_weak(stream->nextRetired, stream, std::memory_order_release,
                                            std::memory_order_relaxed)) {

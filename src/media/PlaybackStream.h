@@ -45,6 +45,10 @@ public:
     void stop() { state_.store(StreamState::Stopped, std::memory_order_release); }
     void requestSeek(qint64 frame);
 
+    // Any thread: see StreamFeeder. A stream the audio thread lets go of decodes no more.
+    void stopDecoding() noexcept { feeder_->stopDecoding(); }
+    bool decodingEnded() const { return feeder_->decodingEnded(); }
+
     // Audio thread.
     std::uint32_t effectsGeneration() const { return effectsGeneration_; }
     void applyEffects(const EffectSettings& effects, std::uint32_t generation);

@@ -1,12 +1,9 @@
 #include "media/StreamFeeder.h"
 
+#include "media/ThreadPriority.h"
+
 #include <algorithm>
 #include <chrono>
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 #include <cmath>
 #include <cstring>
 
@@ -14,18 +11,6 @@ namespace {
 constexpr auto kIdleWait = std::chrono::milliseconds(10);
 // Offline pulls wait this long at most for a block before they give up.
 constexpr auto kPatience = std::chrono::seconds(10);
-// Decoding must keep pace with the sound device even when other programs keep every
-// core busy: the thread asks for a raised ordinary priority (nice -10, about nine times
-// an ordinary thread's share). Not a real-time one: filling the ring is a burst of work
-// that would then hold a core away from the user-interface thread. Without the right to
-// it the thread keeps its own, and the ring's second of sound is all the slack it has.
-void raiseDecodingPriority()
-{
-#ifdef __linux__
-    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), -10);
-#endif
-}
-
 }  // namespace
 
 StreamFeeder::StreamFeeder(std::unique_ptr<AudioDecoder> decoder, const std::atomic<bool>& loop)
@@ -67,19 +52,20 @@ qint64 StreamFeeder::pendingSeek() const
 
 void StreamFeeder::run()
 {
-    raiseDecodingPriority();
+    RaiseDecodingPriority();
     for (;;) {
         if (stop_.load(std::memory_order_relaxed))
-            return;
+            break;
         if (produceBlock())
             continue;
         std::unique_lock lock(mutex_);
         if (stopping_)
-            return;
+            break;
         wake_.wait_for(lock, kIdleWait);
         if (stopping_)
-            return;
+            break;
     }
+    threadEnded_.store(true, std::memory_order_release);
 }
 
 bool StreamFeeder::produceBlock()

@@ -39,6 +39,13 @@ public:
     // The file frame of a seek the audio thread has not reached yet; -1 when none.
     qint64 pendingSeek() const;
 
+    // Any thread, the audio thread too (it only sets a flag): nothing more is decoded, and
+    // the thread ends at its next look, within its idle wait. Freeing the feeder later
+    // then finds the thread gone instead of waiting for it to wake and end.
+    void stopDecoding() noexcept { stop_.store(true, std::memory_order_relaxed); }
+    // The decoding thread has ended (only ever after stopDecoding).
+    bool decodingEnded() const { return threadEnded_.load(std::memory_order_acquire); }
+
     // Audio thread: up to `frames` frames; `position` becomes the file frame after the
     // last one taken. At the file's end a looping sound goes on from its start, any
     // other ends. Starved: the decoder fell behind.
@@ -76,5 +83,6 @@ private:
     std::condition_variable wake_;
     bool stopping_ = false;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> threadEnded_{false};
     std::thread thread_;
 };

@@ -5,6 +5,12 @@
 #include <thread>
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#ifdef __linux__
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 using namespace testaudio;
 
@@ -197,6 +203,31 @@ TEST_F(PlayerTest, UnplayableFileIsRefusedAndTheMusicPlaysOn)
         }
     }
 }
+
+#ifdef __linux__
+// A play call runs ahead of other programs' work until the new sound is handed over; the
+// caller's thread is its ordinary self again after it, and so is whatever a refusal's
+// message starts (a message box, say).
+TEST_F(PlayerTest, PlayCallLeavesTheCallersPriorityAsItWas)
+{
+    const id_t self = id_t(syscall(SYS_gettid));
+    errno = 0;
+    const int before = getpriority(PRIO_PROCESS, self);
+    ASSERT_EQ(errno, 0);
+    int atMessage = before - 1;
+    QObject context;
+    QObject::connect(&player, &TBassPlay::OnMessage, &context,
+                     [&] { atMessage = getpriority(PRIO_PROCESS, self); });
+
+    ASSERT_TRUE(player.PlayFile(tone(QStringLiteral("a.wav")), false));
+    EXPECT_EQ(getpriority(PRIO_PROCESS, self), before);
+    const QString bad = dir.filePath(QStringLiteral("noise.mp3"));
+    writeBytes(bad, QByteArray(4000, '\x5A'));
+    EXPECT_FALSE(player.ChangeMusic(bad, false));
+    EXPECT_EQ(atMessage, before);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, self), before);
+}
+#endif
 
 TEST_F(PlayerTest, MissingFileChangesNothingAndSaysNothing)
 {

@@ -252,3 +252,35 @@ TEST(StreamFeeder, PlaybackReachesTheLastFramesOfTheFile)
 }
 
 }  // namespace
+
+namespace {
+
+// A stream the audio side has let go of stops decoding at once, so that freeing it
+// later (on the next play call) does not wait for its thread.
+TEST(StreamFeeder, ReplacedStreamEndsItsThreadBeforeItIsFreed)
+{
+    GatedDecoder::Gate gate;
+    PlaybackEngine engine(44100);
+    OfflineAudioOutput output(/*realTime=*/true);
+    output.open(44100, &engine);
+    auto ramp = [&] {
+        return std::make_unique<PlaybackStream>(std::make_unique<GatedDecoder>(441000, gate),
+                                                QStringLiteral("ramp"), 0, false, 44100);
+    };
+    auto first = ramp();
+    PlaybackStream* replaced = first.get();
+    engine.submit(std::move(first));
+    output.pull(256);
+    auto second = ramp();
+    PlaybackStream* playing = second.get();
+    engine.submit(std::move(second));
+    EXPECT_FALSE(replaced->decodingEnded());  // still the one the audio side plays
+    output.pull(256);  // takes the new stream; the old one waits to be freed
+
+    for (int tries = 0; tries < 5000 && !replaced->decodingEnded(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(replaced->decodingEnded());
+    EXPECT_FALSE(playing->decodingEnded());
+}
+
+}  // namespace
