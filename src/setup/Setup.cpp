@@ -849,6 +849,26 @@ bool TfrmSetup::eventFilter(QObject* watched, QEvent* event)
 
 bool TfrmSetup::btApplyClick(bool exporting)
 {
+    // Only what the operator changed is stored: a value a control cannot show (a skin
+    // that is gone, a music file not in its folder) stays as it was.
+    SetupValues changed;
+    const SetupValues current = controlValues();
+    for (const SetupBinding& b : setupBindings())
+        if (current.value(b.control) != m_loaded.value(b.control))
+            changed.insert(b.control, current.value(b.control));
+    // A typed password is hashed before anything is changed, so a failure changes nothing.
+    for (QLineEdit* field : {edAdminPassword, edUserPassword}) {
+        const auto it = changed.find(field->objectName());
+        if (it == changed.end() || it->toString().isEmpty())
+            continue;
+        try {
+            *it = PasswordHash::hash(it->toString());
+        } catch (const PasswordHash::Error& e) {
+            m_ctx.prompts.InfoBox(QString::fromUtf8(e.what()), MessageIcon::Error);
+            return false;
+        }
+    }
+
     try {
         if (!applyPrizeRows(prizePage->rows(), m_ctx.prizes))
             return false;
@@ -863,28 +883,10 @@ bool TfrmSetup::btApplyClick(bool exporting)
     prizePage->fill(m_ctx.prizes.prizes);
     prizePage->selectRow(selected);
 
-    // Only what the operator changed is stored: a value a control cannot show (a skin
-    // that is gone, a music file not in its folder) stays as it was.
-    const SetupValues current = controlValues();
-    for (const SetupBinding& b : setupBindings()) {
-        const QVariant value = current.value(b.control);
-        if (value == m_loaded.value(b.control))
-            continue;
-        if (b.storage == SetupStorage::Password) {
-            const QString typed = value.toString();
-            QString stored;
-            try {
-                stored = typed.isEmpty() ? QString() : PasswordHash::hash(typed);
-            } catch (const PasswordHash::Error& e) {
-                m_ctx.prompts.InfoBox(QString::fromUtf8(e.what()), MessageIcon::Error);
-                return false;
-            }
-            setSettingValue(m_ctx.settings, b.key, stored);
-            setControlValue(b.control, stored);
-            continue;
-        }
-        setSettingValue(m_ctx.settings, b.key, value);
-    }
+    storeSetupValues(changed, m_ctx.settings);
+    for (QLineEdit* field : {edAdminPassword, edUserPassword})
+        if (changed.contains(field->objectName()))
+            setControlValue(field->objectName(), changed.value(field->objectName()));
     m_loaded = controlValues();
     if (m_hooks.resetLockTime)
         m_hooks.resetLockTime();
