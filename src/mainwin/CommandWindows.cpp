@@ -4,12 +4,20 @@
 #include "core/Settings.h"
 #include "core/SysPublic.h"
 #include "core/SysPublicModule.h"
+#include "core/TaskStores.h"
 #include "db/DbError.h"
+#include "db/DrawDatabase.h"
+#include "db/Statement.h"
+#include "editors/EditorDialogs.h"
+#include "graphics/PhotoCache.h"
+#include "listwin/ListDataEdit.h"
+#include "listwin/ListWindowDialogs.h"
 #include "mainwin/AccessGate.h"
 #include "mainwin/BottomBar.h"
 #include "mainwin/Main.h"
 #include "mainwin/WinnerListPrinting.h"
 #include "media/BassPlayer.h"
+#include "packages/TaskPackage.h"
 #include "platform/Prompts.h"
 #include "player/BassPlayerWindow.h"
 #include "player/FileChooser.h"
@@ -17,15 +25,12 @@
 #include "print/AutoPrintWinners.h"
 #include "print/ReportPrinter.h"
 #include "prizes/PrizeEdit.h"
-#include "prizes/PrizeSetup.h"
 #include "prizes/TempPrize.h"
 #include "scene/GLSceneObject.h"
+#include "setup/Setup.h"
+#include "setup/SetupScenePreview.h"
+#include "winneropts/WinnerOptionSetup.h"
 #include "winners/WinnerCommands.h"
-
-#include "db/DrawDatabase.h"
-#include "graphics/PhotoCache.h"
-#include "listwin/ListDataEdit.h"
-#include "listwin/ListWindowDialogs.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -36,7 +41,10 @@ struct CommandWindows::Windows {
     DrawContext draw;
     std::unique_ptr<WinnerCommands> winners{};
     std::unique_ptr<TfrmPrizeEdit> prizeEdit{};
-    std::unique_ptr<TfrmPrizeSetup> prizeSetup{};
+    std::unique_ptr<TfrmSetup> setup{};
+    std::unique_ptr<SetupScenePreview> scenePreview{};
+    std::unique_ptr<TfrmWinnerOptionSetup> winnerOptions{};
+    std::unique_ptr<TfrmSceneOptionSetup> sceneOptions{};
     DialogFileChooser files{};
     std::unique_ptr<TfrmBassPlayer> player{};
     std::unique_ptr<ReportPrinter> printer = std::make_unique<SystemReportPrinter>();
@@ -99,11 +107,10 @@ struct CommandWindows::Windows {
                          [commands] { commands->autoExport(); });
     }
 
-    // The prize settings (until the options dialog hosts the prize page) and the
-    // temporary prize.
+    // The options dialog and the temporary prize.
     void connectPrizes()
     {
-        main.setCommandWindow(MainCommand::Setup, [this] { openPrizeSetup(); });
+        main.setCommandWindow(MainCommand::Setup, [this] { openSetup(); });
         main.setCommandWindow(MainCommand::AddTempPrize, [this] { addTempPrize(); });
     }
 
@@ -120,17 +127,122 @@ struct CommandWindows::Windows {
         return *prizeEdit;
     }
 
-    void openPrizeSetup()
+    // What the options dialog asks of the running program.
+    SetupHooks setupHooks()
+    {
+        TSceneObject& scene = main.scene();
+        SetupHooks hooks;
+        hooks.skinChanged = [this, &scene] {
+            main.applyBarPictures();
+            scene.applyAppearance(false);
+        };
+        hooks.optionsRestored = [this, &scene] {
+            main.applyBarPictures();
+            scene.applyAppearance(true);
+        };
+        hooks.applyToMain = [this, &scene] {
+            scene.setTemplateName(draw.settings.SceneTemplate);
+            scene.setBackgroundName(draw.settings.BackgroundPicture);
+            scene.applyAppearance(true);
+            scene.afterListChanges();
+            main.applyBarPictures();
+        };
+        hooks.extendedMonitorOn = [this] { return main.extendedMonitorOn(); };
+        hooks.setExtendedMonitor = [this](bool on) { main.setExtendedMonitor(on); };
+        hooks.saveSettings = [this] { module.stores().saveSettings(); };
+        hooks.resetLockTime = [this] { main.idleLock().restart(); };
+        hooks.editShortcutApplications = [this](int kind, QStringList& lines) {
+            TfrmShortcutApplicEdit editor(draw.prompts, files, setup.get());
+            QStringList templates;
+            ListFolder(templates, draw.folders.templatesFolder(), ListNoExtension);
+            editor.SetTemplateNames(templates);
+            editor.SetApplicType(kind);
+            editor.SetLines(lines);
+            if (!editor.Execute())
+                return false;
+            lines = editor.Lines();
+            return true;
+        };
+        hooks.choosePicture = [this] { return files.openPicture(setup.get()); };
+        hooks.showPlayer = [this] {
+            player->show();
+            player->raise();
+        };
+        hooks.exportPackage = [this](const QString& file, QString* error) {
+            return TaskPackage::exportTask(draw.folders, file, error);
+        };
+        hooks.importPackage = [this](const QString& file) {
+            return TaskPackage::importTask(draw.folders, file, &module.stores());
+        };
+        // The restored database and prizes: the draw starts over on them.
+        hooks.afterImport = [&scene] {
+            if (scene.sceneShown())
+                scene.closeScene();
+            scene.afterListChanges();
+        };
+        hooks.sceneImage = [this](const QString& templateName, const QString& background) {
+            if (!scenePreview)
+                scenePreview = std::make_unique<SetupScenePreview>(draw, main.size());
+            return scenePreview->render(templateName, background);
+        };
+        hooks.sceneRollingArea = [this] { return scenePreview ? scenePreview->rollingArea() : QRect(); };
+        hooks.longestNumber = [this] { return longestNumber(); };
+        hooks.editFontEffect = [this](TFontData& font, QString& effect) {
+            return editFontEffect(setup.get(), font, effect);
+        };
+        hooks.chooseFont = [this](TFontData& font) { return chooseFont(setup.get(), font); };
+        hooks.sceneOptions = [this](TSettings& record) {
+            if (!sceneOptions)
+                sceneOptions = std::make_unique<TfrmSceneOptionSetup>(setup.get());
+            return sceneOptions->Execute(record);
+        };
+        // The winner display options edit the dialog's working values: its cancel
+        // discards them with the rest.
+        hooks.winnerOptions = [this](SetupValues& values) {
+            if (!winnerOptions) {
+                winnerOptions = std::make_unique<TfrmWinnerOptionSetup>(draw.prompts, setup.get());
+                winnerOptions->ChoosePicture = [this](QWidget* parent) { return files.openPicture(parent); };
+            }
+            TSettings record = draw.settings;
+            storeSetupValues(values, record);
+            winnerOptions->SetScreenSize(main.size());
+            winnerOptions->LoadFrom(record);
+            winnerOptions->exec();
+            winnerOptions->StoreTo(record);
+            const SetupValues edited = loadSetupValues(record);
+            for (auto it = values.begin(); it != values.end(); ++it)
+                it.value() = edited.value(it.key());
+            return true;
+        };
+        // The scene designer joins here when its window lands.
+        return hooks;
+    }
+
+    QString longestNumber()
+    {
+        try {
+            Statement query =
+                draw.db.prepare(QStringLiteral("SELECT Number FROM Users ORDER BY length(Number) DESC LIMIT 1"));
+            return query.step() ? query.columnText(0) : QString();
+        } catch (const DbError&) {
+            return {};
+        }
+    }
+
+    // "系统选项设置", after the options password.
+    void openSetup()
     {
         if (!passwordGiven(PasswordOccasion::Options))
             return;
-        if (!prizeSetup) {
-            TfrmPrizeSetup::Hooks hooks{[this] { module.stores().saveSettings(); },
-                                        [this] { main.scene().afterListChanges(); }};
-            prizeSetup = std::make_unique<TfrmPrizeSetup>(prizeTarget(), prizeEditor(), hooks, &main);
+        if (!setup) {
+            SetupContext context{draw.settings, draw.folders, draw.prompts, prizeTarget(), prizeEditor(),
+                                 &module.player()};
+            setup = std::make_unique<TfrmSetup>(context, setupHooks(), &main);
         }
-        prizeSetup->prepare();
-        prizeSetup->exec();
+        setup->prepare();
+        setup->exec();
+        // Every window of the preview scene goes with the dialog.
+        scenePreview.reset();
     }
 
     void addTempPrize()

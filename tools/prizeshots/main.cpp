@@ -24,8 +24,8 @@
 #include "prizes/PrizeEdit.h"
 #include "prizes/PrizeFilterListEdit.h"
 #include "prizes/PrizePage.h"
-#include "prizes/PrizeSetup.h"
 #include "scene/GLSceneObject.h"
+#include "setup/Setup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -310,19 +311,20 @@ int main(int argc, char** argv)
         answerPassword(QStringLiteral("1111"));
         keys.press(XK_x, true);
         run(1500);
-        const bool shutOut = !qobject_cast<TfrmPrizeSetup*>(QApplication::activeModalWidget())
-                             && window.findChild<TfrmPrizeSetup*>() == nullptr;
+        const bool shutOut = !qobject_cast<TfrmSetup*>(QApplication::activeModalWidget())
+                             && window.findChild<TfrmSetup*>() == nullptr;
         if (!check(shutOut, QStringLiteral("a wrong system password keeps the prize settings shut")))
             return 1;
         answerPassword(QStringLiteral("8642"));
 
         bool setupOpened = false;
         QTimer::singleShot(1200, [&] {
-            auto* setup = qobject_cast<TfrmPrizeSetup*>(QApplication::activeModalWidget());
+            auto* setup = qobject_cast<TfrmSetup*>(QApplication::activeModalWidget());
             if (!setup)
                 return;
             setupOpened = true;
-            TPrizePage& page = setup->page();
+            setup->PageControl1->setCurrentIndex(1);
+            TPrizePage& page = *setup->prizePage;
             auto* editor = window.findChild<TfrmPrizeEdit*>();
             for (const PrizeScript& p : script) {
                 whenModal([&, editor] {
