@@ -5,7 +5,10 @@
 #include "scene/GLSceneObject.h"
 
 InspectedDesignerDialogs::InspectedDesignerDialogs() = default;
-InspectedDesignerDialogs::~InspectedDesignerDialogs() = default;
+InspectedDesignerDialogs::~InspectedDesignerDialogs()
+{
+    ClearInspector();
+}
 
 void InspectedDesignerDialogs::SetDesigner(TfrmMainDesigner* designer)
 {
@@ -18,11 +21,11 @@ void InspectedDesignerDialogs::ShowInspector()
     if (!m_designer || !m_designer->Hook() || !m_designer->Scene())
         return;
     if (!m_inspector) {
-        m_inspector = std::make_unique<TfrmObjectInspector>(
+        m_inspector = new TfrmObjectInspector(
             m_designer->Hook(), m_designer->Scene()->panel(), m_designer->Scene()->builtins(),
             m_designer);
         m_inspector->setWindowFlag(Qt::Tool);
-        QObject::connect(m_inspector.get(), &TfrmObjectInspector::modified, m_designer,
+        QObject::connect(m_inspector, &TfrmObjectInspector::modified, m_designer,
                          &TfrmMainDesigner::PropertiesEdited);
     }
     m_inspector->showFor();
@@ -37,9 +40,10 @@ void InspectedDesignerDialogs::CloseInspector()
 void InspectedDesignerDialogs::ClearInspector()
 {
     // The window lets go of the elements before they are freed with the design.
-    if (m_inspector)
+    if (m_inspector) {
         m_inspector->clear();
-    m_inspector.reset();
+        delete m_inspector;
+    }
 }
 
 void InspectedDesignerDialogs::SelectionChanged()

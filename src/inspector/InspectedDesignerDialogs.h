@@ -4,10 +4,8 @@
 
 #include <QPointer>
 
-#include <memory>
-
 class TfrmMainDesigner;
-class TfrmObjectInspector;
+#include "inspector/ObjectInspector.h"
 
 // The program's dialogs for the scene designer together with its element inspector
 // window, which is created the first time it is shown and goes before the design's
@@ -19,7 +17,7 @@ public:
 
     // The designer the inspector works for; set before the designer is shown.
     void SetDesigner(TfrmMainDesigner* designer);
-    TfrmObjectInspector* Inspector() const { return m_inspector.get(); }
+    TfrmObjectInspector* Inspector() const { return m_inspector; }
 
     void ShowInspector() override;
     void CloseInspector() override;
@@ -28,5 +26,6 @@ public:
 
 private:
     QPointer<TfrmMainDesigner> m_designer;
-    std::unique_ptr<TfrmObjectInspector> m_inspector;
+    // A child of the designer window: it may go with the window.
+    QPointer<TfrmObjectInspector> m_inspector;
 };

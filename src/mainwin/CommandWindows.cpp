@@ -27,6 +27,8 @@
 #include "prizes/PrizeEdit.h"
 #include "prizes/TempPrize.h"
 #include "scene/GLSceneObject.h"
+#include "designer/MainDesigner.h"
+#include "inspector/InspectedDesignerDialogs.h"
 #include "setup/Setup.h"
 #include "setup/SetupScenePreview.h"
 #include "winneropts/WinnerOptionSetup.h"
@@ -45,6 +47,9 @@ struct CommandWindows::Windows {
     std::unique_ptr<SetupScenePreview> scenePreview{};
     std::unique_ptr<TfrmWinnerOptionSetup> winnerOptions{};
     std::unique_ptr<TfrmSceneOptionSetup> sceneOptions{};
+    // The scene designer is made once and reused; its dialogs outlive it.
+    std::unique_ptr<InspectedDesignerDialogs> designerDialogs{};
+    std::unique_ptr<TfrmMainDesigner> designer{};
     DialogFileChooser files{};
     std::unique_ptr<TfrmBassPlayer> player{};
     std::unique_ptr<ReportPrinter> printer = std::make_unique<SystemReportPrinter>();
@@ -214,7 +219,14 @@ struct CommandWindows::Windows {
                 it.value() = edited.value(it.key());
             return true;
         };
-        // The scene designer joins here when its window lands.
+        hooks.design = [this](const QString& templateName, const QString& backgroundName) {
+            if (!designer) {
+                designerDialogs = std::make_unique<InspectedDesignerDialogs>();
+                designer = std::make_unique<TfrmMainDesigner>(draw, designerDialogs.get());
+                designerDialogs->SetDesigner(designer.get());
+            }
+            return designer->execute(templateName, backgroundName);
+        };
         return hooks;
     }
 
