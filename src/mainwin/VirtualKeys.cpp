@@ -1,5 +1,7 @@
 #include "mainwin/VirtualKeys.h"
 
+#include "propedit/ShortCutText.h"
+
 #include <QHash>
 
 namespace VirtualKeys {
@@ -47,26 +49,6 @@ const QHash<int, int>& keypadKeys()
     return table;
 }
 
-// Names of the keys the display texts do not cover by rule.
-const QHash<int, QString>& otherKeyNames()
-{
-    static const QHash<int, QString> table{
-        {0x10, QStringLiteral("Shift")},      {0x11, QStringLiteral("Ctrl")},
-        {0x12, QStringLiteral("Alt")},        {0x13, QStringLiteral("Pause")},
-        {0x14, QStringLiteral("Caps Lock")},  {0x2C, QStringLiteral("Print Screen")},
-        {0x6A, QStringLiteral("Num *")},      {0x6B, QStringLiteral("Num +")},
-        {0x6D, QStringLiteral("Num -")},      {0x6E, QStringLiteral("Num Del")},
-        {0x6F, QStringLiteral("Num /")},      {0x90, QStringLiteral("Num Lock")},
-        {0x91, QStringLiteral("Scroll Lock")}, {0xBA, QStringLiteral(";")},
-        {0xBB, QStringLiteral("=")},          {0xBC, QStringLiteral(",")},
-        {0xBD, QStringLiteral("-")},          {0xBE, QStringLiteral(".")},
-        {0xBF, QStringLiteral("/")},          {0xC0, QStringLiteral("`")},
-        {0xDB, QStringLiteral("[")},          {0xDC, QStringLiteral("\\")},
-        {0xDD, QStringLiteral("]")},          {0xDE, QStringLiteral("'")},
-    };
-    return table;
-}
-
 } // namespace
 
 int fromQtKey(int key, Qt::KeyboardModifiers modifiers)
@@ -101,80 +83,19 @@ TShortCut shortcutFor(int key, Qt::KeyboardModifiers modifiers)
     return value;
 }
 
-QString keyText(int k)
+QString keyText(int virtualKey)
 {
-    switch (k) {
-    case 8: return QStringLiteral("退格键");
-    case 9: return QStringLiteral("制表键(Tab)");
-    case 13: return QStringLiteral("回车键");
-    case 27: return QStringLiteral("ESC键");
-    case 32: return QStringLiteral("空格键");
-    case 33: return QStringLiteral("PgUp");
-    case 34: return QStringLiteral("PgDn");
-    case 35: return QStringLiteral("End");
-    case 36: return QStringLiteral("Home");
-    case 37: return QStringLiteral("左键←");
-    case 38: return QStringLiteral("上键↑");
-    case 39: return QStringLiteral("右键→");
-    case 40: return QStringLiteral("下键↓");
-    case 45: return QStringLiteral("Insert");
-    case 46: return QStringLiteral("Delete");
-    default: break;
-    }
-    if ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z'))
-        return QString(QChar(k));
-    if (k >= 96 && k <= 105)
-        return QString(QChar(k - 48));
-    if (k >= 112 && k <= 135)
-        return QStringLiteral("F%1").arg(k - 111);
-    return otherKeyNames().value(k);
+    return ShortCutText::keyText(virtualKey);
 }
 
 QString shortcutToText(TShortCut shortcut)
 {
-    const QString key = keyText(shortcut & 0xFF);
-    if (key.isEmpty())
-        return {};
-    QString text;
-    if (shortcut & ShortCutBits::Shift)
-        text += QStringLiteral("Shift+");
-    if (shortcut & ShortCutBits::Ctrl)
-        text += QStringLiteral("Ctrl+");
-    if (shortcut & ShortCutBits::Alt)
-        text += QStringLiteral("Alt+");
-    return text + key;
+    return ShortCutText::toText(shortcut);
 }
 
 TShortCut textToShortcut(const QString& text)
 {
-    struct Prefix {
-        QString text;
-        TShortCut bit;
-    };
-    static const Prefix prefixes[] = {{QStringLiteral("Shift+"), ShortCutBits::Shift},
-                                      {QStringLiteral("^"), ShortCutBits::Ctrl},
-                                      {QStringLiteral("Ctrl+"), ShortCutBits::Ctrl},
-                                      {QStringLiteral("Alt+"), ShortCutBits::Alt}};
-    QString rest = text;
-    TShortCut modifiers = 0;
-    for (bool stripped = true; stripped;) {
-        stripped = false;
-        for (const Prefix& p : prefixes) {
-            if (rest.startsWith(p.text, Qt::CaseInsensitive)) {
-                modifiers |= p.bit;
-                rest.remove(0, p.text.size());
-                stripped = true;
-            }
-        }
-    }
-    if (rest.isEmpty())
-        return 0;
-    for (int k = 8; k <= 0xFF; ++k) {
-        const QString name = keyText(k);
-        if (!name.isEmpty() && name.compare(rest, Qt::CaseInsensitive) == 0)
-            return TShortCut(modifiers | k);
-    }
-    return 0;
+    return ShortCutText::fromText(text);
 }
 
 } // namespace VirtualKeys

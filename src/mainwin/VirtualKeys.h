@@ -19,6 +19,7 @@ int fromQtKey(int key, Qt::KeyboardModifiers modifiers);
 // The shortcut value of a key with its shift state; 0 for a key without a code.
 TShortCut shortcutFor(int key, Qt::KeyboardModifiers modifiers);
 
+// The texts are the shortcut editors' own (one table for the whole program).
 // The display text of a key code ("空格键", "F5", "A"); empty for an unknown code.
 QString keyText(int virtualKey);
 // "Shift+Ctrl+F5": the modifiers in the order Shift, Ctrl, Alt, then the key's text.
