@@ -11,7 +11,6 @@
 
 #include <cstring>
 #include <new>
-#include <new>
 
 namespace AuditTrail {
 
@@ -22,6 +21,10 @@ QByteArray genesisHash()
 
 QByteArray hashHex(QByteArrayView data)
 {
+    // Until libsodium is initialised BLAKE2b runs its portable code, several times
+    // slower than the vectorised one it picks then (records are hundreds of KB).
+    static const bool initialised = sodium_init() >= 0;
+    Q_UNUSED(initialised);
     unsigned char digest[32];
     crypto_generichash(digest, sizeof(digest), reinterpret_cast<const unsigned char*>(data.data()),
                        static_cast<unsigned long long>(data.size()), nullptr, 0);
@@ -168,30 +171,55 @@ Tail lastRecord(Database& db)
     return {query.columnInt64(0), query.columnText(1).toLatin1()};
 }
 
-// A JSON string: quotes, backslashes and control characters escaped, the rest UTF-8.
-void appendJsonString(QByteArray& out, const QString& text)
+// Writes `text` at `at` as a JSON string: quotes, backslashes and control characters
+// escaped (\u00xx), the rest UTF-8 as QString::toUtf8 writes it (a lone surrogate as
+// '?'). Takes at most six bytes per UTF-16 unit and two for the quotes; returns the end.
+char* writeJsonString(char* at, QStringView text)
 {
-    out += '"';
-    for (const char c : text.toUtf8()) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out += "\\u00";
-            out += "0123456789abcdef"[(c >> 4) & 0xf];
-            out += "0123456789abcdef"[c & 0xf];
+    static constexpr char hex[] = "0123456789abcdef";
+    *at++ = '"';
+    const char16_t* unit = text.utf16();
+    const char16_t* const end = unit + text.size();
+    for (; unit != end; ++unit) {
+        const char16_t u = *unit;
+        if (u < 0x80) {
+            if (u == '"' || u == '\\') {
+                *at++ = '\\';
+                *at++ = char(u);
+            } else if (u < 0x20) {
+                std::memcpy(at, "\\u00", 4);
+                at[4] = hex[u >> 4];
+                at[5] = hex[u & 0xf];
+                at += 6;
+            } else {
+                *at++ = char(u);
+            }
+        } else if (u < 0x800) {
+            *at++ = char(0xc0 | (u >> 6));
+            *at++ = char(0x80 | (u & 0x3f));
+        } else if (!QChar::isSurrogate(u)) {
+            *at++ = char(0xe0 | (u >> 12));
+            *at++ = char(0x80 | ((u >> 6) & 0x3f));
+            *at++ = char(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && unit + 1 != end && QChar::isLowSurrogate(unit[1])) {
+            const char32_t c = QChar::surrogateToUcs4(u, *++unit);
+            *at++ = char(0xf0 | (c >> 18));
+            *at++ = char(0x80 | ((c >> 12) & 0x3f));
+            *at++ = char(0x80 | ((c >> 6) & 0x3f));
+            *at++ = char(0x80 | (c & 0x3f));
         } else {
-            out += c;
+            *at++ = '?';
         }
     }
-    out += '"';
+    *at++ = '"';
+    return at;
 }
 
 // Appends a record: `fields` with the chain's fields, compact with sorted keys, then
 // `lastMember` (",\"key\":value" for a key that sorts after every other) before the
 // closing brace.
 QByteArray appendRecord(Database& db, const QString& kind, const QJsonObject& fields, const QDateTime& time,
-                        const QByteArray& lastMember)
+                        QByteArrayView lastMember)
 {
     Transaction transaction = db.transaction();
     const Tail tail = lastRecord(db);
@@ -203,6 +231,7 @@ QByteArray appendRecord(Database& db, const QString& kind, const QJsonObject& fi
     // Keys come out sorted and without spaces: the text hashed is the text stored.
     QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
     if (!lastMember.isEmpty()) {
+        text.reserve(text.size() + lastMember.size());
         text.chop(1);
         text += lastMember;
         text += '}';
@@ -244,29 +273,52 @@ QByteArray appendVoid(Database& db, int prizeIndex, const QString& prizeName, in
     return appendAuditEvent(db, voided ? QStringLiteral("void") : QStringLiteral("unvoid"), fields, time);
 }
 
-QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, int batchNo, bool added,
-                       const RoundAudit& audit, const QDateTime& time)
+QByteArray encodeWinners(const RoundAudit& audit)
 {
-    // Written directly: a round of ten thousand winners is recorded in the time the
-    // draw allows it, and "winners" sorts after every other key.
-    QByteArray winners = ",\"winners\":[";
-    winners.reserve(qsizetype(audit.winners.size()) * 36 + 16);
+    // Written straight into one buffer sized for the worst case: a round of ten
+    // thousand winners is recorded in the time the draw allows it.
+    static constexpr char open[] = ",\"winners\":[";
+    static constexpr char number[] = "{\"number\":";
+    static constexpr char step[] = ",\"step\":";
+    static constexpr char rule[] = ",\"rule\":";
+    qsizetype bound = sizeof(open) + 2;
+    for (const Winner& winner : audit.winners)
+        bound += 64 + 6 * (winner.number.size() + winner.rule.size());   // keys, quotes, 20 digits
+    QByteArray text(bound, Qt::Uninitialized);
+    char* at = text.data();
+    std::memcpy(at, open, sizeof(open) - 1);
+    at += sizeof(open) - 1;
     for (std::size_t i = 0; i < audit.winners.size(); ++i) {
         const Winner& winner = audit.winners[i];
         if (i > 0)
-            winners += ',';
-        winners += "{\"number\":";
-        appendJsonString(winners, winner.number);
+            *at++ = ',';
+        std::memcpy(at, number, sizeof(number) - 1);
+        at = writeJsonString(at + sizeof(number) - 1, winner.number);
         if (winner.rule.isEmpty()) {
-            winners += ",\"step\":";
-            winners += QByteArray::number(winner.step);
+            std::memcpy(at, step, sizeof(step) - 1);
+            at = appendDecimal(at + sizeof(step) - 1, winner.step);
         } else {
-            winners += ",\"rule\":";
-            appendJsonString(winners, winner.rule);
+            std::memcpy(at, rule, sizeof(rule) - 1);
+            at = writeJsonString(at + sizeof(rule) - 1, winner.rule);
         }
-        winners += '}';
+        *at++ = '}';
     }
-    winners += ']';
+    *at++ = ']';
+    Q_ASSERT(at - text.constData() <= bound);
+    text.truncate(at - text.constData());
+    return text;
+}
+
+QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, int batchNo, bool added,
+                       const RoundAudit& audit, const QDateTime& time)
+{
+    return appendRound(db, prizeIndex, prizeName, batchNo, added, audit, encodeWinners(audit), time);
+}
+
+QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, int batchNo, bool added,
+                       const RoundAudit& audit, QByteArrayView encodedWinners, const QDateTime& time)
+{
+    // "winners" sorts after every other key: it goes last, already encoded.
     const QJsonObject fields{
         {QStringLiteral("prize"), prizeIndex},
         {QStringLiteral("prizeName"), prizeName},
@@ -279,7 +331,7 @@ QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, i
         {QStringLiteral("window"), QJsonObject{{QStringLiteral("start"), audit.window.start},
                                                {QStringLiteral("visited"), audit.window.visited}}},
     };
-    return appendRecord(db, QStringLiteral("round"), fields, time, winners);
+    return appendRecord(db, QStringLiteral("round"), fields, time, encodedWinners);
 }
 
 } // namespace AuditTrail

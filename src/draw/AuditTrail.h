@@ -87,5 +87,10 @@ QByteArray appendVoid(Database& db, int prizeIndex, const QString& prizeName, in
 // The record of a stopped round, written with its winner rows.
 QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, int batchNo, bool added,
                        const RoundAudit& audit, const QDateTime& time);
+// The same with the record's "winners" member encoded beforehand by encodeWinners, so
+// that the bulk of the text is not built while the transaction holds the database.
+QByteArray encodeWinners(const RoundAudit& audit);
+QByteArray appendRound(Database& db, int prizeIndex, const QString& prizeName, int batchNo, bool added,
+                       const RoundAudit& audit, QByteArrayView encodedWinners, const QDateTime& time);
 
 } // namespace AuditTrail

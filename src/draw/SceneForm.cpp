@@ -691,6 +691,7 @@ AuditTrail::RoundAudit TSceneForm::roundAudit()
     if (hasPrize())
         for (const QString& line : m_ctx.prizes[m_prizeIndex].DefaultList)
             designated.insert(prizeLineKey(line).toCaseFolded());
+    audit.winners.reserve(std::size_t(m_display.Count()));
     for (int i = 0; i < m_display.Count(); ++i) {
         AuditTrail::Winner winner;
         winner.number = m_display.Text(i);
@@ -703,7 +704,7 @@ AuditTrail::RoundAudit TSceneForm::roundAudit()
             winner.rule = QStringLiteral("quota");
         else
             winner.rule = QStringLiteral("unknown");   // the replay reports it
-        audit.winners.push_back(winner);
+        audit.winners.push_back(std::move(winner));
     }
     return audit;
 }

@@ -30,6 +30,8 @@ WinnerRecorder::Result WinnerRecorder::record(const RoundRecord& round)
 WinnerRecorder::Result WinnerRecorder::record(const RoundRecord& round, const AuditTrail::RoundAudit* audit)
 {
     const QDateTime now = m_clock.now();
+    // The audit record's bulk needs no database: built before the transaction.
+    const QByteArray auditWinners = audit ? AuditTrail::encodeWinners(*audit) : QByteArray();
     Result result;
     {
         Transaction transaction = m_db.transaction();
@@ -52,7 +54,7 @@ WinnerRecorder::Result WinnerRecorder::record(const RoundRecord& round, const Au
         }
         if (audit)
             result.auditHash = AuditTrail::appendRound(m_db, round.prizeIndex, round.prizeName,
-                                                       result.batchNo, round.added, *audit, now);
+                                                       result.batchNo, round.added, *audit, auditWinners, now);
         transaction.commit();
     }
 

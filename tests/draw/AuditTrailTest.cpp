@@ -236,6 +236,53 @@ TEST_F(AuditTrailTest, ARoundRecordIsValidJsonWhateverItsNumbers)
     EXPECT_EQ(record.value(QStringLiteral("seq")).toInt(), 1);
 }
 
+// Verifiers hash the stored text, so a faster writer must not change one byte of it:
+// two chained round records with every kind of number a list can hold (escapes,
+// control characters, two-, three- and four-byte UTF-8, a lone surrogate, an empty
+// one), compared with the text the trail has always written.
+TEST_F(AuditTrailTest, ARoundRecordsTextStaysByteForByteTheSame)
+{
+    AuditTrail::RoundAudit audit;
+    audit.loadId = 7;
+    audit.commitment = QByteArray(64, 'c');
+    audit.snapshotHash = QByteArray(64, 'd');
+    audit.rowCount = 1000000;
+    audit.window = {9007199254740993, 5};
+    const QString numbers[] = {QStringLiteral("0000001"), QStringLiteral("A\"1\\"), QStringLiteral("C\t3\u0001\u001f\u007f"),
+                               QStringLiteral("张三"), QStringLiteral("é/ü"), QString::fromUtf16(u"\U0001F600x"),
+                               QString(QChar(0xD800)) + QStringLiteral("y"), QString()};
+    for (int i = 0; i < 8; ++i)
+        audit.winners.push_back({numbers[i], i == 3 || i == 7 ? -1 : 9007199254740993 + i,
+                                 i == 3 ? QStringLiteral("designated") : i == 7 ? QStringLiteral("quota") : QString()});
+    AuditTrail::appendRound(db(), 2, QStringLiteral("奖\"项\t"), 3, false, audit, clock.now());
+    audit.winners.resize(1);
+    AuditTrail::appendRound(db(), 2, QStringLiteral("二等奖"), 4, true, audit, clock.now());
+
+    Statement query = db().prepare(QStringLiteral("SELECT Record, Hash FROM AuditTrail ORDER BY Seq"));
+    QStringList records;
+    while (query.step()) {
+        records << query.columnText(0);
+        EXPECT_EQ(AuditTrail::hashHex(records.last().toUtf8()), query.columnText(1).toLatin1());
+    }
+    const QStringList expected{
+        QStringLiteral("{\"added\":false,\"commitment\":\"cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc\","
+                       "\"kind\":\"round\",\"load\":7,\"prev\":\"0000000000000000000000000000000000000000000000000000000000000000\","
+                       "\"prize\":2,\"prizeName\":\"奖\\\"项\\t\",\"round\":3,\"rows\":1000000,\"seq\":1,\"snapshot\":\"dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd\","
+                       "\"time\":\"2024-01-02 10:00:00\",\"window\":{\"start\":9007199254740993,\"visited\":5},"
+                       "\"winners\":[{\"number\":\"0000001\",\"step\":9007199254740993},{\"number\":\"A\\\"1\\\\\","
+                       "\"step\":9007199254740994},{\"number\":\"C\\u00093\\u0001\\u001f\u007f\",\"step\":9007199254740995},"
+                       "{\"number\":\"张三\",\"rule\":\"designated\"},{\"number\":\"é/ü\",\"step\":9007199254740997},"
+                       "{\"number\":\"😀x\",\"step\":9007199254740998},{\"number\":\"?y\",\"step\":9007199254740999},"
+                       "{\"number\":\"\",\"rule\":\"quota\"}]}"),
+        QStringLiteral("{\"added\":true,\"commitment\":\"cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc\","
+                       "\"kind\":\"round\",\"load\":7,\"prev\":\"05a4eb34026d5722ed080e20ae3aad78214f0194ae6bfb1fed7da34ec8316aed\","
+                       "\"prize\":2,\"prizeName\":\"二等奖\",\"round\":4,\"rows\":1000000,\"seq\":2,\"snapshot\":\"dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd\","
+                       "\"time\":\"2024-01-02 10:00:00\",\"window\":{\"start\":9007199254740993,\"visited\":5},"
+                       "\"winners\":[{\"number\":\"0000001\",\"step\":9007199254740993}]}"),
+    };
+    EXPECT_EQ(records, expected);
+}
+
 TEST_F(AuditTrailTest, EachRoundsFingerprintIsKeptInTheHistoryAndShownUntilTheNextRoll)
 {
     settings.NotContinueState = false;
