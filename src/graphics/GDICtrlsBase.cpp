@@ -170,6 +170,14 @@ void TAGraphicControl::ShowOverlay()
     RenderToWindow();
 }
 
+void TAGraphicControl::ClearArea(QImage& frame, const QRegion& area)
+{
+    QPainter painter(&frame);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : area)
+        painter.fillRect(r, Qt::transparent);
+}
+
 void TAGraphicControl::HideOverlay()
 {
     m_overlay.reset();

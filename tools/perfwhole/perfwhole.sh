@@ -23,10 +23,15 @@ display=${1:-77}
 counts=${*:-100 1000 1000000}
 tool="$build/tools/perfwhole/sortivo_perfwhole"
 
+# A server that has just ended on this display may still hold it for a moment.
+tries=0
+while [ -e "/tmp/.X$display-lock" ] && [ $tries -lt 20 ]; do sleep 0.5; tries=$((tries + 1)); done
 Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
-trap 'kill "$xpid" 2>/dev/null' EXIT INT TERM
-sleep 2
+trap 'kill "$xpid" 2>/dev/null; wait "$xpid" 2>/dev/null' EXIT INT TERM
+tries=0
+while [ ! -e "/tmp/.X11-unix/X$display" ] && [ $tries -lt 20 ]; do sleep 0.5; tries=$((tries + 1)); done
+sleep 1
 printf '%-10s %-26s %9s %9s %8s %11s\n' participants situation "prog s/s" "X s/s" "RSS MB" "late ticks"
 first=--idle
 for n in $counts; do
