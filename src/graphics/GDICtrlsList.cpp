@@ -1,6 +1,7 @@
 #include "graphics/GDICtrlsList.h"
 
 #include "graphics/GDITextLayout.h"
+#include "graphics/MarqueeScroll.h"
 
 #include <QPainter>
 
@@ -132,6 +133,7 @@ void TATextImageList::startFrame()
     m_mask = numberMaskFromSettings();
     m_renderer.Effect()->Assign(m_effect.get());
     m_sprites.SetLook(fontToText(Font()->Data()) + EffectToString(*m_effect));
+    m_sprites.SetTextsPerFrame(DisplayCount());
     m_drawn = FrameRecord();
 }
 
@@ -462,7 +464,16 @@ TextSpriteCache::Sprite TATextImageList::makeSprite(const QString& text, const Q
         p.translate(-area.topLeft());
         m_renderer.DrawEffectText(p, text, Font()->Data(), 0, 0, size.width(), size.height());
     }
-    return {image, area.topLeft()};
+    // Only the pixels the text covers: the measured area leaves room for every effect,
+    // and a tighter picture is less to keep and less to show each frame.
+    const auto [left, right] = Marquee::InkSpan(image, true);
+    const auto [top, bottom] = Marquee::InkSpan(image, false);
+    if (left >= right)
+        return {};
+    const QRect ink(left, top, right - left, bottom - top);
+    if (ink != image.rect())
+        image = image.copy(ink);
+    return {image, area.topLeft() + ink.topLeft()};
 }
 
 void TATextImageList::Paint(QPainter& painter)
