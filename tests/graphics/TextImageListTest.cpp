@@ -274,11 +274,12 @@ struct KeepingOverlay : RecordingOverlay {
 // they change) and once drawn whole: every frame must be the same to the pixel, with
 // texts that spill into the next cells, first-seen names drawn directly, cached ones
 // copied, shorter and longer texts than before, and a stop between.
-class TextImageListPartialFrames : public testing::TestWithParam<int> {};
+// Cell opacity and spacing.
+class TextImageListPartialFrames : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(TextImageListPartialFrames, EqualWholeFrames)
 {
-    const int cellAlpha = GetParam();
+    const auto [cellAlpha, spacing] = GetParam();
     QList<QImage> partial, whole;
     QList<std::optional<QRegion>> partialChanges, wholeChanges;
     SetOverlayFactory([&](QWidget* control) -> std::unique_ptr<OverlayHost> {
@@ -295,6 +296,7 @@ TEST_P(TextImageListPartialFrames, EqualWholeFrames)
         list->SetBounds(0, 0, 330, 150);
         list->SetTextFont(makeFont(QStringLiteral("黑体"), 22, MakeTColor(255, 255, 255), 0));
         list->SetCellAlpha(cellAlpha);
+        list->SetSpacing(spacing);
         list->SetCellColor(MakeTColor(0, 0, 200));
         list->SetFixedCols(3);
         list->Effect()->Shadow()->SetEnabled(true);
@@ -342,8 +344,10 @@ TEST_P(TextImageListPartialFrames, EqualWholeFrames)
     EXPECT_GE(partialFrames, 8);
 }
 
-// Clear cells and coloured ones (written over what was there).
-INSTANTIATE_TEST_SUITE_P(CellOpacity, TextImageListPartialFrames, testing::Values(0, 60));
+// Clear cells, coloured ones (written over what was there), wide gaps between them.
+INSTANTIATE_TEST_SUITE_P(Cells, TextImageListPartialFrames,
+                         testing::Values(std::make_pair(0, 2), std::make_pair(60, 2),
+                                         std::make_pair(60, 12)));
 
 TEST_F(TextImageList, OverlayOnlyOutsideTheDesignerAndWhileShown)
 {
