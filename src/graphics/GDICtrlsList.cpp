@@ -402,7 +402,7 @@ void TATextImageList::drawText(QPainter& painter, const QString& text, const QRe
 TATextImageList::PlacedText TATextImageList::placeText(const QString& text, const QRectF& rect,
                                                        int alignment, int layout)
 {
-    PlacedText placed;
+    PlacedText placed{text, rect, alignment, layout, {}, {}, {}};
     // The finished picture of this text in a cell of this size, placed on whole pixels.
     const QSize size(int(std::lrint(rect.width())), int(std::lrint(rect.height())));
     if (size != m_keySize || alignment != m_keyAlignment || layout != m_keyLayout) {
@@ -417,13 +417,20 @@ TATextImageList::PlacedText TATextImageList::placeText(const QString& text, cons
     }
     const QString key = text + m_keySuffix;
     const TextSpriteCache::Sprite* sprite = m_sprites.Find(key);
-    TextSpriteCache::Sprite passing;
     if (!sprite) {
-        // A name not kept is drawn through a picture all the same: it costs about what
-        // drawing it straight would, and its pixels are known to the last one, so a
-        // partial frame stays as small as the text.
-        passing = makeSprite(text, size, alignment, layout);
-        sprite = m_sprites.Admit(key) ? &m_sprites.Insert(key, std::move(passing)) : &passing;
+        if (!m_sprites.Admit(key)) {
+            // Among a million names most are seen once: drawn directly, their area
+            // keeps the frame partial.
+            m_renderer.SetAlignment(alignment);
+            m_renderer.SetLayout(layout);
+            placed.bounds = m_renderer.PaintedBounds(text, Font()->Data(), rect.x(), rect.y(),
+                                                     rect.width(), rect.height())
+                                .toAlignedRect()
+                                .adjusted(-1, -1, 1, 1);
+            placed.direct = true;
+            return placed;
+        }
+        sprite = &m_sprites.Insert(key, makeSprite(text, size, alignment, layout));
     }
     if (sprite->image.isNull())
         return placed;
@@ -435,8 +442,15 @@ TATextImageList::PlacedText TATextImageList::placeText(const QString& text, cons
 
 void TATextImageList::drawPlaced(QPainter& painter, const PlacedText& placed)
 {
-    if (!placed.image.isNull())
+    if (placed.direct) {
+        m_renderer.SetAlignment(placed.alignment);
+        m_renderer.SetLayout(placed.layout);
+        const QRectF& r = placed.rect;
+        m_renderer.DrawEffectText(painter, placed.text, Font()->Data(), r.x(), r.y(), r.width(),
+                                  r.height());
+    } else if (!placed.image.isNull()) {
         painter.drawImage(placed.at, placed.image);
+    }
 }
 
 TextSpriteCache::Sprite TATextImageList::makeSprite(const QString& text, const QSize& size,

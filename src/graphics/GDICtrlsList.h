@@ -113,11 +113,17 @@ protected:
     void BoundsChanged() override { m_layoutCount = -1; }
 
 private:
-    // One text of a rolling frame: its finished picture and where it goes.
+    // One text of a rolling frame: its finished picture, or the text drawn directly
+    // (a name not cached); its pixels lie within `bounds` either way.
     struct PlacedText {
+        QString text;
+        QRectF rect;
+        int alignment;
+        int layout;
         QImage image;
         QPoint at;
         QRect bounds;
+        bool direct = false;
     };
 
     void startFrame();

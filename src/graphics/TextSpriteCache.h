@@ -9,8 +9,8 @@
 // Finished pictures of cell texts (effect included) for rolling frames: a rolling
 // frame shows the same names over and over, and copying a small picture is cheaper than
 // laying out, outlining and filling the text again. The cache holds one look (font,
-// effect) at a time. A text earns its place the second time it is shown, so names that
-// pass only once do not fill it. When its byte budget is spent the cache
+// effect) at a time. A text earns a picture the second time it is shown, so names that
+// pass only once cost no more than drawing them. When its byte budget is spent the cache
 // keeps what it has and takes no more: the draw walks the candidates in a cycle, which
 // would make any evicting cache miss every time, while a full one still serves its share.
 //
@@ -37,7 +37,7 @@ public:
     // How many texts a frame shows.
     void SetTextsPerFrame(int count) { m_textsPerFrame = std::max(count, 1); }
     const Sprite* Find(const QString& key) const;
-    // Whether the picture of a text not found should be kept: not when the budget is
+    // Whether a text not found should get a picture now: not when the budget is
     // spent, nor the first time the text is seen.
     bool Admit(const QString& key);
     const Sprite& Insert(const QString& key, Sprite sprite);
