@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstring>
+
 namespace {
 
 // The design markers, loaded once from the system media folder; a missing file leaves
@@ -172,10 +174,13 @@ void TAGraphicControl::ShowOverlay()
 
 void TAGraphicControl::ClearArea(QImage& frame, const QRegion& area)
 {
-    QPainter painter(&frame);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : area)
-        painter.fillRect(r, Qt::transparent);
+    // Transparent is all zero bytes in the frame's format: no painter needed.
+    Q_ASSERT(frame.depth() == 32);
+    for (const QRect& part : area) {
+        const QRect r = part & frame.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memset(frame.scanLine(y) + r.left() * 4, 0, size_t(r.width()) * 4);
+    }
 }
 
 void TAGraphicControl::HideOverlay()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace Marquee;
 
@@ -194,12 +195,19 @@ bool TAMarqueeText::renderMovedText()
     m_shownOffset = offset;
     if (changed.isEmpty())
         return true;   // no text in view before or now
-    // Outside the text the whole frame is transparent, before and now.
-    ClearArea(*frame, changed);
-    {
-        QPainter painter(frame);
-        painter.setClipRegion(changed);
-        RenderTo(painter);
+    // Outside the text the whole frame is transparent, before and now; inside it the
+    // strip drawn over a transparent frame is the strip itself, so its pixels are copied.
+    const int border = Border();
+    const int along = offset - m_stripOrigin;
+    const QPoint toStrip = m_geometry.horizontal ? QPoint(along - border, -border)
+                                                 : QPoint(-border, along - border);
+    for (const QRect& area : changed) {
+        const QRect r = area & frame->rect() & m_strip.rect().translated(-toStrip);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(frame->scanLine(y) + r.left() * 4,
+                        m_strip.constScanLine(y + toStrip.y()) + (r.left() + toStrip.x()) * 4,
+                        size_t(r.width()) * 4);
+        ClearArea(*frame, QRegion(area).subtracted(r));
     }
     Overlay()->EndFrameChanged(changed);
     return true;
