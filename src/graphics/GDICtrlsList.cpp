@@ -156,13 +156,13 @@ void TATextImageList::RenderTo(QPainter& painter)
     if (n == 0)
         return;
     startFrame();
-    // Rolling frames differ from one another only where their texts and photos lie.
-    m_drawn.bounded = m_rolling;
-    if (m_imageMode == 1)
+    if (m_imageMode == 1) {
         renderPictures(painter, n);
-    else
-        renderText(painter, n);
-    m_drawn.cells = cellsKey() + QStringLiteral(" %1").arg(m_imageMode);
+        return;
+    }
+    m_drawn.bounded = m_rolling;
+    renderText(painter, n);
+    m_drawn.cells = cellsKey();
 }
 
 void TATextImageList::RenderToWindow()
@@ -182,7 +182,7 @@ bool TATextImageList::renderChangedTexts()
         return false;
     startFrame();
     layoutTextCells(n);
-    const QString cells = cellsKey() + QStringLiteral(" %1").arg(m_imageMode);
+    const QString cells = cellsKey();
     if (cells != m_shown.cells)
         return false;
 
@@ -356,7 +356,6 @@ void TATextImageList::renderPictures(QPainter& painter, int n)
                                                  !(m_rolling && n > 1));
             if (!image.isNull()) {
                 painter.drawImage(QPoint(left, top), image);
-                m_drawn.texts += QRect(QPoint(left, top), image.size());
                 shown = true;
             }
         }

@@ -104,8 +104,8 @@ public:
     // the new texts lie, in the frame the overlay shows.
     void RenderToWindow() override;
     void Paint(QPainter& painter) override;
-    // A rolling frame on the same cells as the frame shown before differs from it only
-    // where the old and the new texts (and photos) lie.
+    // A rolling frame of texts on the same cells as the frame shown before differs from
+    // it only where the old and the new texts lie.
     std::optional<QRegion> FrameChange() override;
 
 protected:
@@ -177,9 +177,9 @@ private:
 
     // What a frame put where: enough to tell what changed from one frame to the next.
     struct FrameRecord {
-        bool bounded = false;   // a rolling frame whose texts' and photos' areas are known
+        bool bounded = false;   // a rolling frame of texts whose areas are all known
         QString cells;          // the size, grid and colour of the cells
-        QRegion texts;          // where the texts (and photos) went
+        QRegion texts;          // where the texts went
     };
     FrameRecord m_drawn;   // by the last RenderTo
     FrameRecord m_shown;   // by the last frame shown in the overlay

@@ -512,34 +512,3 @@ TEST_F(PictureList, PortraitFirstPhotoMakesTallCells)
 }
 
 } // namespace
-
-TEST_F(PictureList, RollingPhotosRepaintOnlyWhereTheOldAndNewPhotosAndCaptionsLie)
-{
-    QImage portrait(600, 900, QImage::Format_RGB32);
-    portrait.fill(QColor(255, 0, 0));
-    const QString redPhoto = dir.filePath(QStringLiteral("red.png"));
-    ASSERT_TRUE(portrait.save(redPhoto));
-    list->SetCellAlpha(40);
-    list->SetCellColor(MakeTColor(0, 200, 0));
-    list->SetSpacing(8);
-    list->Add(QStringLiteral("1001"), bluePhoto);
-    list->Add(QStringLiteral("1002"), redPhoto);
-    list->Add(QStringLiteral("1003"), dir.filePath(QStringLiteral("nobody.jpg")));
-    list->Add(QStringLiteral("1004"), bluePhoto);
-    list->ShowContent(false);
-    for (int i = 0; i < 6; ++i) {
-        list->Exchange(i % 4, (i + 1) % 4);   // other photos and names in the cells
-        list->ShowContent(true);
-    }
-    ASSERT_EQ(frames.size(), 7);
-    EXPECT_FALSE(changes[1].has_value());   // after a stopped frame
-    for (int i = 2; i < frames.size(); ++i) {
-        ASSERT_TRUE(changes[i].has_value()) << "frame " << i;
-        EXPECT_EQ(changedOutside(frames[i - 1], frames[i], *changes[i]), 0) << "frame " << i;
-        EXPECT_NE(frames[i - 1], frames[i]) << "frame " << i;
-    }
-    // The cell margins and the gaps between them are left alone.
-    EXPECT_FALSE(QRegion(list->rect()).subtracted(*changes.last()).isEmpty());
-    list->ShowContent(false);
-    EXPECT_FALSE(changes.last().has_value());
-}
