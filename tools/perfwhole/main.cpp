@@ -163,8 +163,9 @@ int screenAgainstWholeRepaint(QWidget& window)
     return differing;
 }
 
-// Compares two pictures (before and after a change): the differing pixels and their box.
-int comparePictures(const QString& first, const QString& second)
+// Compares two pictures (before and after a change): the differing pixels and their box;
+// with `marked` also a copy of the first, dimmed, with the differing pixels in red.
+int comparePictures(const QString& first, const QString& second, const QString& marked = {})
 {
     const QImage a(first);
     const QImage b(second);
@@ -174,12 +175,19 @@ int comparePictures(const QString& first, const QString& second)
     }
     int differing = 0;
     QRect box;
+    QImage marks = marked.isEmpty() ? QImage() : a.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool differs = a.pixel(x, y) != b.pixel(x, y);
+            if (differs) {
                 ++differing;
                 box |= QRect(x, y, 1, 1);
             }
+            if (!marks.isNull())
+                marks.setPixel(x, y, differs ? qRgb(255, 0, 0) : qRgb(qGray(a.pixel(x, y)) / 3, qGray(a.pixel(x, y)) / 3, qGray(a.pixel(x, y)) / 3));
+        }
+    if (!marks.isNull())
+        marks.save(marked);
     std::printf("%s %s: %d pixels differ", qPrintable(first), qPrintable(second), differing);
     if (differing)
         std::printf(", within %dx%d at %d,%d", box.width(), box.height(), box.x(), box.y());
@@ -218,6 +226,9 @@ void holdDecorations(QWidget* panel, bool still)
             lace.Assign(marquee->MarqueeLace());
             marquee->SetMarqueeLace(&lace);   // the lace back at its start
         }
+        // The overlay covers the control, which then paints nothing: off with it, so
+        // the still frame shows.
+        c->HideOverlay();
         c->update();
     }
 }
@@ -280,11 +291,14 @@ int main(int argc, char** argv)
                        QStringLiteral("Folder for the ready scene, stopped round and credits pictures."),
                        QStringLiteral("folder")});
     options.addOption({QStringLiteral("compare"), QStringLiteral("Compare two pictures and end.")});
-    options.addPositionalArgument(QStringLiteral("pictures"), QStringLiteral("With --compare: two PNG files."));
+    options.addPositionalArgument(QStringLiteral("pictures"),
+                                  QStringLiteral("With --compare: two PNG files, and where to mark their differences."));
     options.process(app);
     if (options.isSet(QStringLiteral("compare"))) {
         const QStringList pictures = options.positionalArguments();
-        return pictures.size() == 2 ? comparePictures(pictures[0], pictures[1]) : 2;
+        if (pictures.size() == 2 || pictures.size() == 3)
+            return comparePictures(pictures[0], pictures[1], pictures.value(2));
+        return 2;
     }
 
     QTemporaryDir work;

@@ -14,7 +14,7 @@
 # CPU seconds per second count each process's own time, so they hold on a loaded machine;
 # a starved program may show fewer frames, though, and so cost less than on an idle one.
 # Late ticks mean something only on an otherwise idle machine.
-# Two pictures: sortivo_perfwhole --compare A.png B.png
+# Two pictures: sortivo_perfwhole --compare A.png B.png [MARKED.png]
 set -eu
 build=${1:?build folder}
 shift
