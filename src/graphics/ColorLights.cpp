@@ -230,6 +230,8 @@ void TAColorLights::ContentChanged()
         BuildFrame();
         if (HasOverlay())
             RenderToWindow();
+    } else {
+        m_timer.stop();   // nothing shows: no ticks either
     }
     update();
 }

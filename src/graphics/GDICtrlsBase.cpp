@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstring>
+
 namespace {
 
 // The design markers, loaded once from the system media folder; a missing file leaves
@@ -168,6 +170,17 @@ void TAGraphicControl::ShowOverlay()
     if (!m_overlay)
         m_overlay = CreateOverlay(this);
     RenderToWindow();
+}
+
+void TAGraphicControl::ClearArea(QImage& frame, const QRegion& area)
+{
+    // Transparent is all zero bytes in the frame's format: no painter needed.
+    Q_ASSERT(frame.depth() == 32);
+    for (const QRect& part : area) {
+        const QRect r = part & frame.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memset(frame.scanLine(y) + r.left() * 4, 0, size_t(r.width()) * 4);
+    }
 }
 
 void TAGraphicControl::HideOverlay()

@@ -136,6 +136,10 @@ protected:
     void FillBackground(QPainter& painter) const;
     // Creates the overlay when there is none and renders into it.
     void ShowOverlay();
+    // The overlay, while there is one.
+    OverlayHost* Overlay() const { return m_overlay.get(); }
+    // Clears `area` of `frame` to transparent, ready to be drawn again inside it.
+    static void ClearArea(QImage& frame, const QRegion& area);
     // The framework's size adjustment; subclasses that size themselves route it to
     // ContentChanged.
     virtual void AdjustSize() {}

@@ -1,6 +1,7 @@
 #include "graphics/GDICtrlsList.h"
 
 #include "graphics/GDITextLayout.h"
+#include "graphics/MarqueeScroll.h"
 
 #include <QPainter>
 
@@ -127,30 +128,100 @@ void TATextImageList::ShowContent(bool rolling)
 
 // ---- Rendering -------------------------------------------------------------------
 
+void TATextImageList::startFrame()
+{
+    m_mask = numberMaskFromSettings();
+    m_renderer.Effect()->Assign(m_effect.get());
+    m_sprites.SetLook(fontToText(Font()->Data()) + EffectToString(*m_effect));
+    m_sprites.SetTextsPerFrame(DisplayCount());
+    m_drawn = FrameRecord();
+}
+
+QString TATextImageList::cellsKey() const
+{
+    return QStringLiteral("%1x%2 %3x%4 %5 %6 %7 %8")
+        .arg(width())
+        .arg(height())
+        .arg(m_grid.cols)
+        .arg(m_grid.rows)
+        .arg(m_margin)
+        .arg(m_spacing)
+        .arg(m_cellAlpha)
+        .arg(m_cellColor);
+}
+
 void TATextImageList::RenderTo(QPainter& painter)
 {
     const int n = DisplayCount();
     if (n == 0)
         return;
-    m_mask = numberMaskFromSettings();
-    m_renderer.Effect()->Assign(m_effect.get());
-    m_sprites.SetLook(fontToText(Font()->Data()) + EffectToString(*m_effect));
-    m_drawn = FrameRecord();
+    startFrame();
     if (m_imageMode == 1) {
         renderPictures(painter, n);
         return;
     }
     m_drawn.bounded = m_rolling;
     renderText(painter, n);
-    m_drawn.cells = QStringLiteral("%1x%2 %3x%4 %5 %6 %7 %8")
-                        .arg(width())
-                        .arg(height())
-                        .arg(m_grid.cols)
-                        .arg(m_grid.rows)
-                        .arg(m_margin)
-                        .arg(m_spacing)
-                        .arg(m_cellAlpha)
-                        .arg(m_cellColor);
+    m_drawn.cells = cellsKey();
+}
+
+void TATextImageList::RenderToWindow()
+{
+    if (!renderChangedTexts())
+        TAGraphicControl::RenderToWindow();
+}
+
+bool TATextImageList::renderChangedTexts()
+{
+    // Only a rolling frame of texts on the cells of the frame shown before.
+    const int n = DisplayCount();
+    if (!m_rolling || m_imageMode == 1 || n == 0 || !m_shown.bounded || !Overlay())
+        return false;
+    QImage* frame = Overlay()->ShownFrame(size());
+    if (!frame)
+        return false;
+    startFrame();
+    layoutTextCells(n);
+    const QString cells = cellsKey();
+    if (cells != m_shown.cells)
+        return false;
+
+    // Where the new texts go; the frame changes only where they and the old ones lie.
+    QList<PlacedText> placed;
+    placed.reserve(n);
+    QRegion texts;
+    for (int k = 0; k < n; ++k) {
+        placed.append(placeText(DisplayText(k), textRect(k), m_textAlign, m_textLayout));
+        texts += placed.last().bounds;
+    }
+    const QRegion changed = m_shown.texts.united(texts);
+    m_drawn = {true, cells, texts};
+    m_shown = m_drawn;
+
+    // The same steps as a whole frame, inside the changed area only. Coloured cells are
+    // written over what was there, so only what lies outside them needs clearing.
+    QRegion clear = changed;
+    if (m_cellAlpha != 0)
+        for (int k = 0; k < m_grid.cells(); ++k) {
+            const QRectF c = cellRect(k);
+            clear -= QRect(QPoint(int(std::ceil(c.left())) + 1, int(std::ceil(c.top())) + 1),
+                           QPoint(int(std::floor(c.right())) - 2, int(std::floor(c.bottom())) - 2));
+        }
+    ClearArea(*frame, clear);
+    if (!changed.isEmpty()) {
+        QPainter painter(frame);
+        painter.setClipRegion(changed);
+        const QRect box = changed.boundingRect();
+        for (int k = 0; k < m_grid.cells(); ++k) {
+            const QRectF cell = cellRect(k);
+            if (cell.toAlignedRect().intersects(box))
+                fillCell(painter, cell);
+            if (k < n && changed.intersects(placed[k].bounds))
+                drawPlaced(painter, placed[k]);
+        }
+    }
+    Overlay()->EndFrameChanged(changed);
+    return true;
 }
 
 std::optional<QRegion> TATextImageList::FrameChange()
@@ -188,26 +259,36 @@ void TATextImageList::layoutText(int n)
     m_layoutCount = n;
 }
 
-void TATextImageList::renderText(QPainter& painter, int n)
+void TATextImageList::layoutTextCells(int n)
 {
     if (n > 500)
         Font()->SetSize(4000 / n + 2);
     if (n != m_layoutCount)
         layoutText(n);
     m_grid = WithFixedCols(m_grid, n, m_fixedCols);
+}
 
+QRectF TATextImageList::cellRect(int k) const
+{
     const double pw = double(width() - 2 * m_margin) / m_grid.cols;
     const double ph = double(height() - 2 * m_margin) / m_grid.rows;
     const int halfSpacing = m_spacing / 2;
+    return QRectF((k / m_grid.rows) * pw + m_margin + halfSpacing,
+                  (k % m_grid.rows) * ph + m_margin + halfSpacing, pw - m_spacing, ph - m_spacing);
+}
+
+QRectF TATextImageList::textRect(int k) const
+{
+    return cellRect(k).adjusted(m_textOffsetX, m_textOffsetY, -m_textOffsetX, -m_textOffsetY);
+}
+
+void TATextImageList::renderText(QPainter& painter, int n)
+{
+    layoutTextCells(n);
     for (int k = 0; k < m_grid.cells(); ++k) {
-        const QRectF cell((k / m_grid.rows) * pw + m_margin + halfSpacing,
-                          (k % m_grid.rows) * ph + m_margin + halfSpacing, pw - m_spacing,
-                          ph - m_spacing);
-        fillCell(painter, cell);
+        fillCell(painter, cellRect(k));
         if (k < n)
-            drawText(painter, DisplayText(k),
-                     cell.adjusted(m_textOffsetX, m_textOffsetY, -m_textOffsetX, -m_textOffsetY),
-                     m_textAlign, m_textLayout);
+            drawText(painter, DisplayText(k), textRect(k), m_textAlign, m_textLayout);
     }
 }
 
@@ -305,16 +386,24 @@ void TATextImageList::fillCell(QPainter& painter, const QRectF& cell) const
 void TATextImageList::drawText(QPainter& painter, const QString& text, const QRectF& rect,
                                int alignment, int layout)
 {
-    m_renderer.SetAlignment(alignment);
-    m_renderer.SetLayout(layout);
     if (!m_rolling) {
         m_drawn.bounded = false;
+        m_renderer.SetAlignment(alignment);
+        m_renderer.SetLayout(layout);
         m_renderer.DrawEffectText(painter, text, Font()->Data(), rect.x(), rect.y(),
                                   rect.width(), rect.height());
         return;
     }
-    // Rolling frames: the finished picture of this text in a cell of this size, placed
-    // on whole pixels.
+    const PlacedText placed = placeText(text, rect, alignment, layout);
+    drawPlaced(painter, placed);
+    m_drawn.texts += placed.bounds;
+}
+
+TATextImageList::PlacedText TATextImageList::placeText(const QString& text, const QRectF& rect,
+                                                       int alignment, int layout)
+{
+    PlacedText placed{text, rect, alignment, layout, {}, {}, {}};
+    // The finished picture of this text in a cell of this size, placed on whole pixels.
     const QSize size(int(std::lrint(rect.width())), int(std::lrint(rect.height())));
     if (size != m_keySize || alignment != m_keyAlignment || layout != m_keyLayout) {
         m_keySize = size;
@@ -330,26 +419,45 @@ void TATextImageList::drawText(QPainter& painter, const QString& text, const QRe
     const TextSpriteCache::Sprite* sprite = m_sprites.Find(key);
     if (!sprite) {
         if (!m_sprites.Admit(key)) {
-            m_renderer.DrawEffectText(painter, text, Font()->Data(), rect.x(), rect.y(),
-                                      rect.width(), rect.height());
-            // Among a million names most are seen once: their area keeps the frame partial.
-            m_drawn.texts += m_renderer.PaintedBounds(text, Font()->Data(), rect.x(), rect.y(),
-                                                      rect.width(), rect.height())
-                                 .toAlignedRect()
-                                 .adjusted(-1, -1, 1, 1);
-            return;
+            // Among a million names most are seen once: drawn directly, their area
+            // keeps the frame partial.
+            m_renderer.SetAlignment(alignment);
+            m_renderer.SetLayout(layout);
+            placed.bounds = m_renderer.PaintedBounds(text, Font()->Data(), rect.x(), rect.y(),
+                                                     rect.width(), rect.height())
+                                .toAlignedRect()
+                                .adjusted(-1, -1, 1, 1);
+            placed.direct = true;
+            return placed;
         }
-        sprite = &m_sprites.Insert(key, makeSprite(text, size));
+        sprite = &m_sprites.Insert(key, makeSprite(text, size, alignment, layout));
     }
     if (sprite->image.isNull())
-        return;
-    const QPoint at = QPoint(int(std::lrint(rect.x())), int(std::lrint(rect.y()))) + sprite->offset;
-    painter.drawImage(at, sprite->image);
-    m_drawn.texts += QRect(at, sprite->image.size());
+        return placed;
+    placed.image = sprite->image;
+    placed.at = QPoint(int(std::lrint(rect.x())), int(std::lrint(rect.y()))) + sprite->offset;
+    placed.bounds = QRect(placed.at, placed.image.size());
+    return placed;
 }
 
-TextSpriteCache::Sprite TATextImageList::makeSprite(const QString& text, const QSize& size) const
+void TATextImageList::drawPlaced(QPainter& painter, const PlacedText& placed)
 {
+    if (placed.direct) {
+        m_renderer.SetAlignment(placed.alignment);
+        m_renderer.SetLayout(placed.layout);
+        const QRectF& r = placed.rect;
+        m_renderer.DrawEffectText(painter, placed.text, Font()->Data(), r.x(), r.y(), r.width(),
+                                  r.height());
+    } else if (!placed.image.isNull()) {
+        painter.drawImage(placed.at, placed.image);
+    }
+}
+
+TextSpriteCache::Sprite TATextImageList::makeSprite(const QString& text, const QSize& size,
+                                                    int alignment, int layout)
+{
+    m_renderer.SetAlignment(alignment);
+    m_renderer.SetLayout(layout);
     const QRect area = m_renderer.PaintedBounds(text, Font()->Data(), 0, 0, size.width(),
                                                 size.height())
                            .toAlignedRect();
@@ -364,7 +472,16 @@ TextSpriteCache::Sprite TATextImageList::makeSprite(const QString& text, const Q
         p.translate(-area.topLeft());
         m_renderer.DrawEffectText(p, text, Font()->Data(), 0, 0, size.width(), size.height());
     }
-    return {image, area.topLeft()};
+    // Only the pixels the text covers: the measured area leaves room for every effect,
+    // and a tighter picture is less to keep and less to show each frame.
+    const auto [left, right] = Marquee::InkSpan(image, true);
+    const auto [top, bottom] = Marquee::InkSpan(image, false);
+    if (left >= right)
+        return {};
+    const QRect ink(left, top, right - left, bottom - top);
+    if (ink != image.rect())
+        image = image.copy(ink);
+    return {image, area.topLeft() + ink.topLeft()};
 }
 
 void TATextImageList::Paint(QPainter& painter)

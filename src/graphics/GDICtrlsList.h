@@ -100,6 +100,9 @@ public:
     double CaptionHeight() const { return m_captionHeight; }
 
     void RenderTo(QPainter& painter) override;
+    // A rolling frame of texts on the cells shown before redraws only where the old and
+    // the new texts lie, in the frame the overlay shows.
+    void RenderToWindow() override;
     void Paint(QPainter& painter) override;
     // A rolling frame of texts on the same cells as the frame shown before differs from
     // it only where the old and the new texts lie.
@@ -110,6 +113,25 @@ protected:
     void BoundsChanged() override { m_layoutCount = -1; }
 
 private:
+    // One text of a rolling frame: its finished picture, or the text drawn directly
+    // (a name not cached); its pixels lie within `bounds` either way.
+    struct PlacedText {
+        QString text;
+        QRectF rect;
+        int alignment;
+        int layout;
+        QImage image;
+        QPoint at;
+        QRect bounds;
+        bool direct = false;
+    };
+
+    void startFrame();
+    QString cellsKey() const;
+    bool renderChangedTexts();
+    void layoutTextCells(int n);
+    QRectF cellRect(int k) const;
+    QRectF textRect(int k) const;
     void renderText(QPainter& painter, int n);
     void renderPictures(QPainter& painter, int n);
     void layoutText(int n);
@@ -117,7 +139,10 @@ private:
     // Draws text into a rectangle, from the sprite cache in rolling frames.
     void drawText(QPainter& painter, const QString& text, const QRectF& rect, int alignment,
                   int layout);
-    TextSpriteCache::Sprite makeSprite(const QString& text, const QSize& size) const;
+    PlacedText placeText(const QString& text, const QRectF& rect, int alignment, int layout);
+    void drawPlaced(QPainter& painter, const PlacedText& placed);
+    TextSpriteCache::Sprite makeSprite(const QString& text, const QSize& size, int alignment,
+                                       int layout);
 
     QList<TImageListItem> m_items;
     std::unique_ptr<TAEffect> m_effect;

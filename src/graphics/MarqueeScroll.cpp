@@ -27,6 +27,37 @@ StripGeometry MakeStripGeometry(TRollMode mode, QSize control, int border, QSize
     return g;
 }
 
+std::pair<int, int> InkSpan(const QImage& strip, bool horizontal)
+{
+    const int length = horizontal ? strip.width() : strip.height();
+    int first = length;
+    int end = 0;
+    for (int y = 0; y < strip.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(strip.constScanLine(y));
+        if (horizontal) {
+            // Only what lies outside the span found so far needs looking at.
+            for (int x = 0; x < first; ++x)
+                if (qAlpha(line[x])) {
+                    first = x;
+                    break;
+                }
+            for (int x = strip.width() - 1; x >= std::max(end, first); --x)
+                if (qAlpha(line[x])) {
+                    end = x + 1;
+                    break;
+                }
+        } else {
+            for (int x = 0; x < strip.width(); ++x)
+                if (qAlpha(line[x])) {
+                    first = std::min(first, y);
+                    end = y + 1;
+                    break;
+                }
+        }
+    }
+    return first < end ? std::make_pair(first, end) : std::make_pair(0, 0);
+}
+
 int MaxStep(TRollMode mode, QSize control)
 {
     switch (mode) {

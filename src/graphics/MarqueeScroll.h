@@ -2,8 +2,11 @@
 
 #include "graphics/MarqueeTypes.h"
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
+
+#include <utility>
 
 // Where the caption lies in the marquee's strip and how the visible window moves over
 // it, free of any widget so every scroll mode can be stepped with a fake clock.
@@ -33,6 +36,10 @@ struct StripGeometry {
 // The strip for a caption that measures `measured` (its width for horizontal travel,
 // its height for vertical travel is what counts).
 StripGeometry MakeStripGeometry(TRollMode mode, QSize control, int border, QSize measured);
+
+// The columns (horizontal) or rows of a strip image that hold any pixel not fully
+// transparent: [first, end); {0, 0} when there is none. The image is 32-bit premultiplied.
+std::pair<int, int> InkSpan(const QImage& strip, bool horizontal);
 
 // The largest step (pixels per tick) a mode allows: rdShiftLeft the control's width,
 // the upward modes its height, rdSubPageLeft 20, the bounce modes 255 (a byte).

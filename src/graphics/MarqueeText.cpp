@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace Marquee;
 
@@ -107,6 +108,7 @@ void TAMarqueeText::PrepareStrip()
     m_scroller.Prepare(m_geometry, m_rollMode, m_resetPending, nowMs());
     m_strip = QImage();
     m_stripFailed = false;
+    m_shownOffset = -1;   // the next frame is drawn whole
     ensureStrip(m_scroller.Offset());
     m_prepared = true;
     // Later caption changes keep the scroll position (outside the designer).
@@ -143,9 +145,72 @@ void TAMarqueeText::ensureStrip(int offset)
     m_strip.setDotsPerMeterX(3780);   // 96 dpi
     m_strip.setDotsPerMeterY(3780);
     m_strip.fill(Qt::transparent);
-    QPainter painter(&m_strip);
-    painter.translate(horizontal ? -m_stripOrigin : 0, horizontal ? 0 : -m_stripOrigin);
-    drawText(painter);
+    {
+        QPainter painter(&m_strip);
+        painter.translate(horizontal ? -m_stripOrigin : 0, horizontal ? 0 : -m_stripOrigin);
+        drawText(painter);
+    }
+    const auto [start, end] = InkSpan(m_strip, horizontal);
+    m_inkStart = m_stripOrigin + start;
+    m_inkEnd = m_stripOrigin + end;
+}
+
+QRect TAMarqueeText::inkInView(int offset) const
+{
+    const int view = m_geometry.visibleLength();
+    const int start = std::max(m_inkStart - offset, 0);
+    const int end = std::min(m_inkEnd - offset, view);
+    if (start >= end)
+        return {};
+    const int border = Border();
+    return m_geometry.horizontal
+               ? QRect(border + start, border, end - start, m_geometry.visibleHeight)
+               : QRect(border, border + start, m_geometry.visibleWidth, end - start);
+}
+
+void TAMarqueeText::RenderToWindow()
+{
+    if (renderMovedText())
+        return;
+    TAEffectText::RenderToWindow();
+    m_shownStrip = m_strip.isNull() ? 0 : m_strip.cacheKey();
+    m_shownOffset = m_scroller.Offset();
+}
+
+bool TAMarqueeText::renderMovedText()
+{
+    // Only the text moves between frames of the same strip without a lace.
+    if (!m_prepared || CaptionEmpty() || m_lace->LaceStyle() != lsNone || !Overlay())
+        return false;
+    const int offset = m_scroller.Offset();
+    ensureStrip(offset);
+    if (m_strip.isNull() || m_strip.cacheKey() != m_shownStrip || m_shownOffset < 0)
+        return false;
+    QImage* frame = Overlay()->ShownFrame(size());
+    if (!frame)
+        return false;
+    if (offset == m_shownOffset)
+        return true;   // the same frame
+    const QRegion changed = QRegion(inkInView(m_shownOffset)).united(inkInView(offset));
+    m_shownOffset = offset;
+    if (changed.isEmpty())
+        return true;   // no text in view before or now
+    // Outside the text the whole frame is transparent, before and now; inside it the
+    // strip drawn over a transparent frame is the strip itself, so its pixels are copied.
+    const int border = Border();
+    const int along = offset - m_stripOrigin;
+    const QPoint toStrip = m_geometry.horizontal ? QPoint(along - border, -border)
+                                                 : QPoint(-border, along - border);
+    for (const QRect& area : changed) {
+        const QRect r = area & frame->rect() & m_strip.rect().translated(-toStrip);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(frame->scanLine(y) + r.left() * 4,
+                        m_strip.constScanLine(y + toStrip.y()) + (r.left() + toStrip.x()) * 4,
+                        size_t(r.width()) * 4);
+        ClearArea(*frame, QRegion(area).subtracted(r));
+    }
+    Overlay()->EndFrameChanged(changed);
+    return true;
 }
 
 void TAMarqueeText::drawDirect(QPainter& painter, int offset)
@@ -213,6 +278,8 @@ void TAMarqueeText::ContentChanged()
             m_timer.start();
         else
             m_timer.stop();
+    } else {
+        m_timer.stop();   // nothing shows: no ticks either
     }
     update();
 }

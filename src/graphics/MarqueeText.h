@@ -88,9 +88,15 @@ public:
 
     void ContentChanged() override;
     void RenderTo(QPainter& painter) override;
+    // A tick that only moves the text redraws, in the frame the overlay shows, just where
+    // the text was and is now; nothing at all while it stands still or is out of view.
+    void RenderToWindow() override;
     void Loaded() override;
 
 private:
+    // Where the strip's text (its non-transparent pixels) shows in the control at `offset`.
+    QRect inkInView(int offset) const;
+    bool renderMovedText();
     // The font fitted to 80 % of the inner height unless the control sizes itself.
     TFontData fittedFont() const;
     qint64 nowMs() const;
@@ -117,4 +123,10 @@ private:
     QImage m_strip;
     int m_stripOrigin = 0;
     bool m_stripFailed = false;
+    // The strip's text along the direction of travel, in whole-strip coordinates.
+    int m_inkStart = 0;
+    int m_inkEnd = 0;
+    // The frame the overlay shows: drawn from this strip image at this offset.
+    qint64 m_shownStrip = 0;
+    int m_shownOffset = -1;
 };

@@ -40,6 +40,10 @@ public:
         if (m_widget)
             m_widget->EndFrameChanged(changed);
     }
+    QImage* ShownFrame(const QSize& size) override
+    {
+        return m_widget ? m_widget->ShownFrame(size) : nullptr;
+    }
 
 private:
     QPointer<OverlayWidget> m_widget;
@@ -84,6 +88,11 @@ QImage& OverlayWidget::BeginFrame(const QSize& size)
     }
     m_frame.fill(Qt::transparent);
     return m_frame;
+}
+
+QImage* OverlayWidget::ShownFrame(const QSize& size)
+{
+    return !m_frame.isNull() && m_frame.size() == size ? &m_frame : nullptr;
 }
 
 void OverlayWidget::EndFrame()

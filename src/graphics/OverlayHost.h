@@ -24,6 +24,14 @@ public:
         Q_UNUSED(changed);
         EndFrame();
     }
+    // The frame shown last, when the host keeps it and it has this size; null otherwise.
+    // A control that knows what changed may redraw only that part of it (cleared first,
+    // so the result is the frame a full redraw would give) and end with EndFrameChanged.
+    virtual QImage* ShownFrame(const QSize& size)
+    {
+        Q_UNUSED(size);
+        return nullptr;
+    }
 };
 
 // Makes the host of a control. The default puts an OverlayWidget over the control;
@@ -45,6 +53,7 @@ public:
     QImage& BeginFrame(const QSize& size);
     void EndFrame();
     void EndFrameChanged(const QRegion& changed);
+    QImage* ShownFrame(const QSize& size);
 
     const QPixmap& Backdrop() const { return m_backdrop; }
     const QImage& Frame() const { return m_frame; }

@@ -1,6 +1,6 @@
 #include "graphics/TextSpriteCache.h"
 
-TextSpriteCache::TextSpriteCache(qsizetype budgetBytes) : m_budget(budgetBytes) {}
+#include <algorithm>
 
 void TextSpriteCache::SetLook(const QString& look)
 {
@@ -16,12 +16,26 @@ const TextSpriteCache::Sprite* TextSpriteCache::Find(const QString& key) const
     return it == m_sprites.constEnd() ? nullptr : &*it;
 }
 
+qsizetype TextSpriteCache::Budget() const
+{
+    if (m_fixedBudget > 0)
+        return m_fixedBudget;
+    if (m_sprites.isEmpty())
+        return kMaxBudget;
+    const qsizetype average = m_bytes / m_sprites.size();
+    return std::clamp(qsizetype(kFramesKept) * m_textsPerFrame * average, kMinBudget, kMaxBudget);
+}
+
 bool TextSpriteCache::Admit(const QString& key)
 {
-    if (m_bytes >= m_budget)
+    if (m_bytes >= Budget()) {
+        // Full for good (until the look changes): the names seen are no longer needed.
+        if (!m_seen.isEmpty())
+            m_seen = QSet<QString>();
         return false;
+    }
     if (m_seen.size() > 500000)   // a stream of names that never return
-        m_seen.clear();
+        m_seen = QSet<QString>();
     if (m_seen.contains(key))
         return true;
     m_seen.insert(key);
@@ -38,7 +52,7 @@ const TextSpriteCache::Sprite& TextSpriteCache::Insert(const QString& key, Sprit
 
 void TextSpriteCache::Clear()
 {
-    m_sprites.clear();
-    m_seen.clear();
+    m_sprites = QHash<QString, Sprite>();
+    m_seen = QSet<QString>();
     m_bytes = 0;
 }

@@ -6,6 +6,7 @@
 #include "graphics/GDICtrlsPictures.h"
 #include "media/BassPlayer.h"
 #include "scene/GLSceneObject.h"
+#include "scene/LateTicks.h"
 #include "scene/SceneElements.h"
 
 #include <QGuiApplication>
@@ -14,13 +15,28 @@ WidgetSceneSurface::WidgetSceneSurface(TSceneObject& scene, QWidget* panel, Scen
                                        TBassPlay* player, Hooks hooks)
     : m_scene(scene), m_panel(panel), m_elements(elements), m_player(player), m_hooks(std::move(hooks))
 {
-    connect(&m_rollTimer, &QTimer::timeout, this, [this] { m_hooks.tick(); });
+    connect(&m_rollTimer, &QTimer::timeout, this, [this] {
+        LateTicks::roll().ticked();
+        m_hooks.tick();
+    });
 }
 
 WidgetSceneSurface::~WidgetSceneSurface()
 {
     while (m_busyDepth > 0)
         setBusy(false);
+}
+
+void WidgetSceneSurface::stopRollTimer()
+{
+    m_rollTimer.stop();
+    LateTicks::roll().stopped();
+}
+
+void WidgetSceneSurface::startRollTimer()
+{
+    m_rollTimer.start();
+    LateTicks::roll().started(m_rollTimer.interval());
 }
 
 void WidgetSceneSurface::setTitle(const QString& text)
@@ -79,9 +95,9 @@ void WidgetSceneSurface::setRollTimer(bool running, int intervalMs)
 {
     m_rollTimer.setInterval(intervalMs);
     if (running)
-        m_rollTimer.start();
+        startRollTimer();
     else
-        m_rollTimer.stop();
+        stopRollTimer();
 }
 
 void WidgetSceneSurface::setBusy(bool busy)

@@ -33,8 +33,8 @@ public:
     ~WidgetSceneSurface() override;
 
     bool rollTimerActive() const { return m_rollTimer.isActive(); }
-    void stopRollTimer() { m_rollTimer.stop(); }
-    void startRollTimer() { m_rollTimer.start(); }
+    void stopRollTimer();
+    void startRollTimer();
 
     void setTitle(const QString& text) override;
     void setPrizeName(const QString& text) override;

@@ -15,7 +15,7 @@ const auto* const kFonts = ::testing::AddGlobalTestEnvironment(new FontEnvironme
 
 class MemoryHost : public OverlayHost {
 public:
-    explicit MemoryHost(OverlayLog& log) : m_log(log)
+    MemoryHost(OverlayLog& log, bool keep) : m_log(log), m_keep(keep)
     {
         ++m_log.created;
         ++m_log.alive;
@@ -32,17 +32,28 @@ public:
         ++m_log.frames;
         m_log.last = m_frame;
     }
+    void EndFrameChanged(const QRegion& changed) override
+    {
+        EndFrame();
+        ++m_log.partialFrames;
+        m_log.lastChange = changed;
+    }
+    QImage* ShownFrame(const QSize& size) override
+    {
+        return m_keep && !m_frame.isNull() && m_frame.size() == size ? &m_frame : nullptr;
+    }
 
 private:
     OverlayLog& m_log;
+    bool m_keep;
     QImage m_frame;
 };
 
 } // namespace
 
-MemoryOverlays::MemoryOverlays()
+MemoryOverlays::MemoryOverlays(bool keepFrames)
 {
-    SetOverlayFactory([this](QWidget*) { return std::make_unique<MemoryHost>(m_log); });
+    SetOverlayFactory([this, keepFrames](QWidget*) { return std::make_unique<MemoryHost>(m_log, keepFrames); });
 }
 
 MemoryOverlays::~MemoryOverlays()

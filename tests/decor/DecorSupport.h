@@ -13,12 +13,16 @@ struct OverlayLog {
     int alive = 0;
     int frames = 0;
     QImage last;
+    int partialFrames = 0;   // frames said to change only in part
+    QRegion lastChange;      // where the last of them changed
 };
 
 // Installs a memory overlay for the lifetime of the guard (the default again after).
+// `keepFrames`: the overlay keeps the frame it shows, as the scene's does, so a control
+// may redraw only what changed in it.
 class MemoryOverlays {
 public:
-    MemoryOverlays();
+    explicit MemoryOverlays(bool keepFrames = false);
     ~MemoryOverlays();
     const OverlayLog& log() const { return m_log; }
 

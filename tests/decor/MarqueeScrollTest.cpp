@@ -182,3 +182,20 @@ TEST(MarqueeScroll, PageModesMoveFiveStepsAlongTheText)
     up.tick(2, 1, true);
     EXPECT_EQ(up.scroller.Offset(), 52 + 12);
 }
+
+TEST(MarqueeStrip, InkSpanFindsTheTextAlongTheTravel)
+{
+    QImage strip(40, 10, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    EXPECT_EQ(InkSpan(strip, true), std::make_pair(0, 0));
+    EXPECT_EQ(InkSpan(strip, false), std::make_pair(0, 0));
+    strip.setPixel(12, 3, qRgba(0, 0, 0, 1));   // faint pixels count
+    strip.setPixel(30, 9, qRgba(200, 0, 0, 255));
+    strip.setPixel(5, 0, qRgba(0, 0, 0, 0));
+    EXPECT_EQ(InkSpan(strip, true), std::make_pair(12, 31));
+    EXPECT_EQ(InkSpan(strip, false), std::make_pair(3, 10));
+    strip.setPixel(0, 9, qRgba(0, 10, 0, 10));
+    strip.setPixel(39, 0, qRgba(0, 10, 0, 10));
+    EXPECT_EQ(InkSpan(strip, true), std::make_pair(0, 40));
+    EXPECT_EQ(InkSpan(strip, false), std::make_pair(0, 10));
+}

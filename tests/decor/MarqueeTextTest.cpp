@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QWidget>
 
 using namespace Marquee;
@@ -312,4 +313,112 @@ TEST_F(MarqueeText, PublishedPropertiesAndStreamRoundTrip)
     EXPECT_EQ(copy.MarqueeLace()->EndColor(), MakeTColor(255, 0, 0));
     EXPECT_TRUE(copy.Effect()->Shadow()->Enabled());
     EXPECT_EQ(copy.Font()->Name(), QStringLiteral("黑体"));
+}
+
+namespace {
+
+struct MovedTextCase {
+    const char* name;
+    TRollMode mode;
+    int step;
+    int ticks;
+};
+
+void PrintTo(const MovedTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MarqueeMovedText : public testing::TestWithParam<MovedTextCase> {};
+
+} // namespace
+
+// Through an overlay that keeps its frame, ticks redraw only where the text was and is:
+// each frame shown must equal the whole frame drawn at the same position, and ticks that
+// move nothing (pauses, an empty view) show no new frame.
+TEST_P(MarqueeMovedText, FramesEqualWholeFrames)
+{
+    const MovedTextCase& c = GetParam();
+    MemoryOverlays overlays(true);
+    FakeClock clock;
+    QWidget scene;
+    scene.resize(1600, 400);
+    scene.show();
+    auto* marquee = new TAMarqueeText(&scene);
+    marquee->SetClock(&clock);
+    marquee->SetBounds(10, 10, 400, 90);
+    marquee->Font()->SetName(QStringLiteral("黑体"));
+    marquee->Font()->SetColor(MakeTColor(255, 220, 0));
+    marquee->Effect()->Shadow()->SetEnabled(true);
+    marquee->Effect()->Outline()->SetEnabled(true);
+    marquee->MarqueeLace()->SetLaceStyle(lsNone);
+    marquee->SetCaption(QStringLiteral("恭喜发财 Happy New Year 万事如意"));
+    marquee->SetRollMode(c.mode);
+    marquee->SetPageInterval(1);
+    marquee->SetStep(c.step);
+    marquee->show();
+
+    int unchanged = 0;
+    for (int i = 0; i < c.ticks; ++i) {
+        QImage whole(marquee->size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        {
+            QPainter p(&whole);
+            marquee->RenderTo(p);
+        }
+        const int framesBefore = overlays.log().frames;
+        clock.advanceMs(TAMarqueeText::kTickMs);
+        marquee->Tick();
+        ASSERT_EQ(overlays.log().last, whole) << "tick " << i;
+        if (overlays.log().frames == framesBefore)
+            ++unchanged;
+    }
+    // Moving frames were partial ones.
+    EXPECT_GT(overlays.log().partialFrames, 30);
+    if (c.mode == rdSubPageLeft || c.mode == rdLeftRight)
+        EXPECT_GT(unchanged, 0);   // pauses show nothing new
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, MarqueeMovedText,
+    testing::Values(MovedTextCase{"ShiftLeftThroughReentry", rdShiftLeft, 7, 260},
+                    MovedTextCase{"ShiftUpward", rdShiftUpward, 3, 120},
+                    MovedTextCase{"Pages", rdSubPageLeft, 2, 400},
+                    MovedTextCase{"Bounce", rdLeftRight, 9, 400}),
+    [](const testing::TestParamInfo<MovedTextCase>& info) { return info.param.name; });
+
+TEST(MarqueeMovedTextLace, ALaceOrAnEmptyCaptionDrawsWholeFrames)
+{
+    MemoryOverlays overlays(true);
+    QWidget scene;
+    scene.resize(800, 400);
+    scene.show();
+    auto* marquee = new TAMarqueeText(&scene);
+    marquee->SetCaption(QStringLiteral("恭喜发财"));
+    marquee->show();
+    marquee->Tick();
+    marquee->Tick();
+    EXPECT_EQ(overlays.log().partialFrames, 0);   // the default lace runs every tick
+    marquee->MarqueeLace()->SetLaceStyle(lsNone);
+    marquee->Tick();
+    marquee->Tick();
+    EXPECT_EQ(overlays.log().partialFrames, 1);
+    marquee->SetCaption(QString());
+    marquee->Tick();
+    marquee->Tick();
+    EXPECT_EQ(overlays.log().partialFrames, 1);
+}
+
+TEST(MarqueeMovedTextTimer, StopsWhileSwitchedOff)
+{
+    QWidget scene;
+    scene.resize(800, 400);
+    scene.show();
+    auto* marquee = new TAMarqueeText(&scene);
+    marquee->show();
+    EXPECT_TRUE(marquee->TimerRunning());
+    marquee->SetUserVisible(false);
+    EXPECT_FALSE(marquee->TimerRunning());   // nothing to show: no ticks either
+    marquee->SetUserVisible(true);
+    EXPECT_TRUE(marquee->TimerRunning());
 }

@@ -260,6 +260,95 @@ TEST_F(TextImageList, OtherCellsRepaintTheWholeFrame)
     EXPECT_TRUE(changes.last().has_value());
 }
 
+// An overlay that keeps the frame it shows, as the scene's does, so rolling frames are
+// drawn into it only where they change.
+struct KeepingOverlay : RecordingOverlay {
+    using RecordingOverlay::RecordingOverlay;
+    QImage* ShownFrame(const QSize& size) override
+    {
+        return !frame.isNull() && frame.size() == size ? &frame : nullptr;
+    }
+};
+
+// The same rolling frames shown twice, once through a keeping overlay (redrawn only where
+// they change) and once drawn whole: every frame must be the same to the pixel, with
+// texts that spill into the next cells, first-seen names drawn directly, cached ones
+// copied, shorter and longer texts than before, and a stop between.
+// Cell opacity and spacing.
+class TextImageListPartialFrames : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(TextImageListPartialFrames, EqualWholeFrames)
+{
+    const auto [cellAlpha, spacing] = GetParam();
+    QList<QImage> partial, whole;
+    QList<std::optional<QRegion>> partialChanges, wholeChanges;
+    SetOverlayFactory([&](QWidget* control) -> std::unique_ptr<OverlayHost> {
+        if (control->objectName() == QLatin1String("partial"))
+            return std::make_unique<KeepingOverlay>(&partial, &partialChanges);
+        return std::make_unique<RecordingOverlay>(&whole, &wholeChanges);
+    });
+    QWidget scene;
+    scene.resize(800, 400);
+    QList<TATextImageList*> lists;
+    for (const char* name : {"partial", "whole"}) {
+        auto* list = new TATextImageList(&scene);
+        list->setObjectName(QLatin1String(name));
+        list->SetBounds(0, 0, 330, 150);
+        list->SetTextFont(makeFont(QStringLiteral("黑体"), 22, MakeTColor(255, 255, 255), 0));
+        list->SetCellAlpha(cellAlpha);
+        list->SetSpacing(spacing);
+        list->SetCellColor(MakeTColor(0, 0, 200));
+        list->SetFixedCols(3);
+        list->Effect()->Shadow()->SetEnabled(true);
+        list->Effect()->Outline()->SetEnabled(true);
+        for (int i = 0; i < 6; ++i)
+            list->Add(QString::number(i), QString());
+        lists << list;
+    }
+    scene.show();
+
+    const QList<QStringList> rounds{
+        {"1", "2", "3", "4", "5", "6"},
+        {"7777777777", "8", "", "99999", "1", "2"},
+        {"1", "2", "3", "4", "5", "6"},
+        {"7777777777", "8", "", "99999", "1", "2"},   // copied from pictures now
+        {"44", "5555555555", "6", "1", "7777777777", "3"},
+        {"1", "2", "3", "4", "5", "6"},
+        {"1", "2", "3", "4", "5", "6"},               // nothing changes
+    };
+    const auto show = [&](const QStringList& texts, bool rolling) {
+        for (TATextImageList* list : lists) {
+            for (int i = 0; i < texts.size(); ++i)
+                list->Overwrite(i, texts[i], QString());
+            list->ShowContent(rolling);
+        }
+    };
+    show(rounds[0], false);
+    for (const QStringList& texts : rounds)
+        show(texts, true);
+    show(rounds[4], false);   // a stopped round, then rolling again
+    for (const QStringList& texts : rounds)
+        show(texts, true);
+    SetOverlayFactory({});
+
+    ASSERT_EQ(whole.size(), 2 * rounds.size() + 2);
+    // The keeping overlay's frame is one image: compare what it held after each frame.
+    ASSERT_EQ(partial.size(), whole.size());
+    for (int i = 0; i < whole.size(); ++i)
+        EXPECT_EQ(partial[i], whole[i]) << "frame " << i;
+    // Most rolling frames were partial, and each said where it changed.
+    int partialFrames = 0;
+    for (int i = 1; i < partialChanges.size(); ++i)
+        if (partialChanges[i] && *partialChanges[i] != QRegion(0, 0, 330, 150))
+            ++partialFrames;
+    EXPECT_GE(partialFrames, 8);
+}
+
+// Clear cells, coloured ones (written over what was there), wide gaps between them.
+INSTANTIATE_TEST_SUITE_P(Cells, TextImageListPartialFrames,
+                         testing::Values(std::make_pair(0, 2), std::make_pair(60, 2),
+                                         std::make_pair(60, 12)));
+
 TEST_F(TextImageList, OverlayOnlyOutsideTheDesignerAndWhileShown)
 {
     addNumbers(2);
