@@ -1,4 +1,5 @@
 #include "../draw/DrawTestSupport.h"
+#include "PrizeDialogDriver.h"
 
 #include "access/UpDownEdit.h"
 #include "lists/ExportTable.h"
@@ -7,7 +8,6 @@
 #include "prizes/PrizeEdit.h"
 #include "prizes/PrizeFilterListEdit.h"
 #include "prizes/PrizePage.h"
-#include "prizes/PrizeSetup.h"
 #include "prizes/TempPrize.h"
 #include "prizes/WorkbookNumbers.h"
 
@@ -24,20 +24,6 @@
 
 namespace {
 
-// Runs `act` on the modal dialog once its exec() has started.
-void whenModal(std::function<void()> act)
-{
-    QTimer::singleShot(0, std::move(act));
-}
-
-QStringList columnTexts(QTreeWidget* view, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < view->topLevelItemCount(); ++i)
-        texts << view->topLevelItem(i)->text(column);
-    return texts;
-}
-
 class PrizeDialogsTest : public DrawFixture {
 protected:
     std::unique_ptr<TfrmPrizeEdit> editor;
@@ -50,37 +36,8 @@ protected:
 
     PrizeTableTarget target() { return {prizes, *prizeStore, db(), shell.designationIndex, prompts}; }
 
-    // Fills the prize dialog's main fields.
-    void type(const QString& name, int total, int each)
-    {
-        editor->edName->setText(name);
-        editor->edTotal->setText(QString::number(total));
-        editor->edEachDraw->setText(QString::number(each));
-        editor->edPrizeName->setText(name + QStringLiteral("礼品"));
-    }
-
-    // Opens the advanced dialog from the prize dialog and runs `act` in it, then
-    // closes it with its button.
-    void inAdvanced(std::function<void(TfrmPrizeAdvancedEdit&)> act)
-    {
-        whenModal([this, act] {
-            act(editor->advancedDialog());
-            editor->advancedDialog().btOK->click();
-        });
-        editor->btAdvanced->click();
-    }
-
-    // Adds a prize through the page's "新增(&N)", running `fill` in the open dialog.
-    void addOnPage(TPrizePage& page, std::function<void()> fill)
-    {
-        whenModal([this, fill] {
-            fill();
-            editor->btOK->click();
-            if (editor->isVisible())
-                editor->reject();
-        });
-        page.btNew->click();
-    }
+    void type(const QString& name, int total, int each) { typePrize(*editor, name, total, each); }
+    void inAdvanced(std::function<void(TfrmPrizeAdvancedEdit&)> act) { ::inAdvanced(*editor, std::move(act)); }
 };
 
 TEST_F(PrizeDialogsTest, RoundPlanFollowsTheFieldsAndLeavingTotalEmptiesTooLargePerRound)
@@ -359,166 +316,6 @@ TEST_F(PrizeDialogsTest, PicturesAreCopiedRenamedAndDeletedFromTheDialog)
                                           QStringLiteral("AskYesNo:确定删除当前图片文件？"),
                                           QStringLiteral("AskYesNo:确定删除当前图片文件？")}));
     EXPECT_TRUE(QFile::exists(outside));
-}
-
-TEST_F(PrizeDialogsTest, PageEditsKeepOwnNameDeleteAndClearAskFirst)
-{
-    addUsers(3);
-    addPrize(QStringLiteral("一等奖"), 1, 1);
-    addPrize(QStringLiteral("二等奖"), 2, 1);
-    savePrizeFile();
-    TfrmPrizeSetup setup(target(), *editor, {});
-    setup.prepare();
-    TPrizePage& page = setup.page();
-    EXPECT_EQ(page.selectedRow(), 0);
-
-    // Its own name is kept in edit mode; another row's name is refused.
-    page.selectRow(1);
-    whenModal([this] {
-        EXPECT_EQ(editor->windowTitle(), QStringLiteral("编辑奖项"));
-        editor->edName->setText(QStringLiteral("一等奖"));
-        editor->btOK->click();
-        editor->edName->setText(QStringLiteral("二等奖"));
-        editor->edPrizeName->setText(QStringLiteral("相机"));
-        editor->btOK->click();
-    });
-    page.btEdit->click();
-    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("ShowTip0:奖项名称已存在，请改用其它名称！")});
-    EXPECT_EQ(page.rows()[1].prize.PrizeName, QStringLiteral("相机"));
-    EXPECT_TRUE(setup.btApply->isEnabled());
-
-    // Two prizes designating one participant cannot be applied; the window stays.
-    TPrize first = page.rows()[0].prize;
-    first.DefaultList = {QStringLiteral("N001=1")};
-    page.selectRow(0);
-    whenModal([this, first] {
-        editor->setPrize(first);
-        editor->btOK->click();
-    });
-    page.btEdit->click();
-    page.selectRow(1);
-    TPrize second = page.rows()[1].prize;
-    second.DefaultList = {QStringLiteral("n001=1")};
-    whenModal([this, second] {
-        editor->setPrize(second);
-        editor->btOK->click();
-    });
-    page.btEdit->click();
-    prompts.calls.clear();
-    setup.open();
-    setup.btOK->click();
-    EXPECT_TRUE(setup.isVisible());
-    EXPECT_EQ(prompts.calls, QStringList{QStringLiteral("InfoBox:内定中奖者\"n001\"重复定义，请核对！")});
-    EXPECT_TRUE(prizes[1].DefaultList.isEmpty());
-
-    prompts.calls.clear();
-    prompts.yesNoAnswers = {false, true, true};
-    page.btDelete->click();
-    EXPECT_EQ(page.rows().size(), 2);
-    page.btDelete->click();
-    EXPECT_EQ(page.rows().size(), 1);
-    setup.btApply->click();
-    EXPECT_EQ(prizesOnDisk().size(), 1);
-    EXPECT_EQ(prizesOnDisk()[0].DefaultList, QStringList{QStringLiteral("N001=1")});
-    page.btClear->click();
-    EXPECT_TRUE(page.rows().isEmpty());
-    EXPECT_FALSE(page.btEdit->isEnabled());
-    setup.reject();
-    EXPECT_EQ(prizes.size(), 1);                          // cancelled: the table stays
-    EXPECT_EQ(prompts.calls, (QStringList{QStringLiteral("AskYesNo:确定删除奖项 \"二等奖\"？"),
-                                          QStringLiteral("AskYesNo:确定删除奖项 \"二等奖\"？"),
-                                          QStringLiteral("AskYesNo:确定清空所有奖项？")}));
-}
-
-// Three prizes defined through the windows, then drawn by the engine over the same
-// database: the designated winner, the exclusions and the zone quota hold.
-TEST_F(PrizeDialogsTest, TaskDefinedInTheDialogsIsDrawnByItsRules)
-{
-    addUsers(20, 1, 1, QStringLiteral("A"));           // zone 1
-    addUsers(20, 1, 2, QStringLiteral("B"));           // zone 2
-    TfrmPrizeSetup setup(target(), *editor, {});
-    setup.prepare();
-    TPrizePage& page = setup.page();
-
-    addOnPage(page, [&] {
-        type(QStringLiteral("一等奖"), 1, 1);
-        inAdvanced([&](TfrmPrizeAdvancedEdit& a) {
-            a.ComboBox1->setEditText(QStringLiteral("b007"));
-            a.btAdd1Click();
-        });
-    });
-    addOnPage(page, [&] {
-        type(QStringLiteral("二等奖"), 4, 2);
-        inAdvanced([&](TfrmPrizeAdvancedEdit& a) {
-            a.edZoneNo->setText(QStringLiteral("2"));
-            a.edNumber->setText(QStringLiteral("2"));
-            a.edBatch->setText(QStringLiteral("1"));
-            a.btAdd3Click();
-            a.edZoneNo->setText(QStringLiteral("1"));
-            a.edNumber->setText(QStringLiteral("1"));
-            a.edBatch->setText(QStringLiteral("2"));
-            a.btAdd3Click();
-        });
-    });
-    addOnPage(page, [&] {
-        type(QStringLiteral("三等奖"), 18, 18);
-        whenModal([this] {
-            editor->filterDialog().cbFilterComp->setCurrentIndex(1);
-            editor->filterDialog().edFilterValue->setText(QStringLiteral("1"));
-            editor->filterDialog().btOK->click();
-        });
-        editor->BitBtn2->click();
-        EXPECT_EQ(editor->lbFilterExplain->text(), QStringLiteral("区号＝1"));
-        inAdvanced([&](TfrmPrizeAdvancedEdit& a) {
-            EXPECT_EQ(a.ComboBox2->count(), 20);         // zone 1 only
-            a.ComboBox2->setEditText(QStringLiteral("A001"));
-            a.btAdd2Click();
-            a.ComboBox2->setEditText(QStringLiteral("A002"));
-            a.btAdd2Click();
-        });
-    });
-    EXPECT_EQ(prompts.calls, QStringList{}) << prompts.calls.join('|').toStdString();
-    ASSERT_EQ(columnTexts(page.ListView1, 0),
-              (QStringList{QStringLiteral("一等奖"), QStringLiteral("二等奖"), QStringLiteral("三等奖")}));
-    setup.btOK->click();
-    ASSERT_EQ(prizes.size(), 3);
-
-    const TPrizeTable onDisk = prizesOnDisk();
-    ASSERT_EQ(onDisk.size(), 3);
-    EXPECT_EQ(onDisk[0].DefaultList, QStringList{QStringLiteral("B007=1")});
-    EXPECT_EQ(onDisk[1].DistributeList,
-              (QStringList{QStringLiteral("0000000200020001"), QStringLiteral("0000000100010002")}));
-    EXPECT_EQ(onDisk[2].ExcludeList, (QStringList{QStringLiteral("A001=0"), QStringLiteral("A002=0")}));
-    EXPECT_EQ(onDisk[2].FilterComp, 1);
-    EXPECT_EQ(shell.designationIndex, QStringList{QStringLiteral("B007=1")});
-
-    settings.LotteryOrder = 1;
-    ASSERT_TRUE(engine().openTask());
-    ASSERT_EQ(engine().prizeIndex(), 0);
-    drawRound();
-    EXPECT_EQ(winnerNumbers(0, 0), QStringList{QStringLiteral("B007")});
-
-    engine().resetToReady();
-    engine().selectPrize(1);
-    drawRound();
-    ASSERT_EQ(engine().state(), DrawState::RoundDone);
-    engine().press();
-    drawRound();
-    const QStringList second = winnerNumbers(0, 1);
-    ASSERT_EQ(second.size(), 4);
-    EXPECT_TRUE(second[0].startsWith('B') && second[1].startsWith('B')) << second.join(' ').toStdString();
-    EXPECT_TRUE(second[2].startsWith('A') || second[3].startsWith('A')) << second.join(' ').toStdString();
-
-    engine().resetToReady();
-    engine().selectPrize(2);
-    drawRound();
-    const QStringList third = winnerNumbers(0, 2);
-    EXPECT_EQ(third.size(), 18 - (second.filter(QStringLiteral("A")).size()));
-    for (const QString& n : third) {
-        EXPECT_TRUE(n.startsWith('A')) << n.toStdString();
-        EXPECT_NE(n, QStringLiteral("A001"));
-        EXPECT_NE(n, QStringLiteral("A002"));
-    }
 }
 
 TEST_F(PrizeDialogsTest, TemporaryPrizeIsAppendedAndHandedToTheDraw)
