@@ -5,10 +5,7 @@
 // over a window, and the resident memory, and prints one line per situation.
 
 #include "core/AppFolders.h"
-#include "core/FileError.h"
-#include "core/IniError.h"
 #include "core/SysPublicModule.h"
-#include "db/DbError.h"
 #include "db/DrawDatabase.h"
 #include "db/Statement.h"
 #include "draw/SceneForm.h"
@@ -20,12 +17,11 @@
 #include "scene/GLSceneObject.h"
 
 #include "ProcSample.h"
+#include "ShotSupport.h"
 #include "XKeyboard.h"
 
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -40,10 +36,8 @@
 
 namespace {
 
-void say(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-}
+using shots::say;
+using shots::waitUntil;
 
 // Lets the program run for a while in a real event loop: the tool itself stays asleep
 // between the program's events, so its time does not count in the program's figure.
@@ -52,33 +46,6 @@ void run(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-bool waitUntil(const std::function<bool()>& done, int boundMs = 30000)
-{
-    const QDeadlineTimer deadline(boundMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    QDir source(from);
-    if (!source.exists())
-        return false;
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target))
-                return false;
-        } else if (!QFile::copy(path, target)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // One prize of ten per round, its ten winners of the first round designated (so that a
@@ -207,7 +174,7 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir work;
-    if (!work.isValid() || !copyFolder(options.value(QStringLiteral("app")), work.path())) {
+    if (!work.isValid() || !shots::copyFolder(options.value(QStringLiteral("app")), work.path())) {
         say(QStringLiteral("cannot prepare the application folder copy"));
         return 1;
     }
@@ -221,7 +188,7 @@ int main(int argc, char** argv)
         QGuiApplication::primaryScreen()->grabWindow(0).save(shots + QLatin1Char('/') + name);
     };
 
-    try {
+    return shots::sayingFailures([&] {
         ProgramShell shell(std::make_unique<OfflineAudioOutput>());
         TfrmPublic& module = shell.module();
         makeTask(module, participants);
@@ -266,12 +233,5 @@ int main(int argc, char** argv)
         shoot(QStringLiteral("stopped.png"));
         shell.shutDown();
         return 0;
-    } catch (const IniError& e) {
-        say(e.message());
-    } catch (const FileError& e) {
-        say(e.message());
-    } catch (const DbError& e) {
-        say(e.message());
-    }
-    return 1;
+    });
 }
