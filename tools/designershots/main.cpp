@@ -199,19 +199,13 @@ int main(int argc, char** argv)
 {
     ShellApplication app(argc, argv);
     QCommandLineParser options;
-    options.addOption({QStringLiteral("app"), QStringLiteral("Staged application folder."),
-                       QStringLiteral("folder"), QStringLiteral(SHOTS_APP_DIR)});
-    options.addOption({QStringLiteral("out"), QStringLiteral("Where the pictures go."),
-                       QStringLiteral("folder"), QStringLiteral(SHOTS_DEFAULT_DIR)});
+    shots::addFolderOptions(options, QStringLiteral(SHOTS_APP_DIR), QStringLiteral(SHOTS_DEFAULT_DIR));
     options.process(app);
 
     QTemporaryDir work;
     const QString out = options.value(QStringLiteral("out"));
-    if (!work.isValid() || !shots::copyFolder(options.value(QStringLiteral("app")), work.path())
-        || !QDir().mkpath(out)) {
-        say(QStringLiteral("cannot prepare the application folder copy or the output folder"));
+    if (!shots::prepareFolders(work, options.value(QStringLiteral("app")), out))
         return 1;
-    }
     appFolders() = AppFolders(work.path());
     shots::Checks checks;
     shots::Shooter pictures(out);

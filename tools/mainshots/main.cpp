@@ -84,21 +84,15 @@ int main(int argc, char** argv)
 {
     ShellApplication app(argc, argv);
     QCommandLineParser options;
-    options.addOption({QStringLiteral("app"), QStringLiteral("Staged application folder."),
-                       QStringLiteral("folder"), QStringLiteral(SHOTS_APP_DIR)});
-    options.addOption({QStringLiteral("out"), QStringLiteral("Where the pictures go."),
-                       QStringLiteral("folder"), QStringLiteral(SHOTS_DEFAULT_DIR)});
+    shots::addFolderOptions(options, QStringLiteral(SHOTS_APP_DIR), QStringLiteral(SHOTS_DEFAULT_DIR));
     options.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the demonstration task."),
                        QStringLiteral("number"), QStringLiteral("20261216")});
     options.process(app);
 
     QTemporaryDir work;
     const QString outFolder = options.value(QStringLiteral("out"));
-    if (!work.isValid() || !shots::copyFolder(options.value(QStringLiteral("app")), work.path())
-        || !QDir().mkpath(outFolder)) {
-        say(QStringLiteral("cannot prepare the application folder copy or the output folder"));
+    if (!shots::prepareFolders(work, options.value(QStringLiteral("app")), outFolder))
         return 1;
-    }
     appFolders() = AppFolders(work.path());
 
     return shots::sayingFailures([&] {

@@ -115,19 +115,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCommandLineParser options;
-    options.addOption({QStringLiteral("app"), QStringLiteral("Staged application folder."), QStringLiteral("folder"),
-                       QStringLiteral(SHOTS_APP_DIR)});
-    options.addOption({QStringLiteral("out"), QStringLiteral("Where the pictures go."), QStringLiteral("folder"),
-                       QStringLiteral(SHOTS_DEFAULT_DIR)});
+    shots::addFolderOptions(options, QStringLiteral(SHOTS_APP_DIR), QStringLiteral(SHOTS_DEFAULT_DIR));
     options.process(app);
     const QString outFolder = options.value(QStringLiteral("out"));
 
     QTemporaryDir work;
-    if (!work.isValid() || !shots::copyFolder(options.value(QStringLiteral("app")), work.path())
-        || !QDir().mkpath(outFolder)) {
-        say(QStringLiteral("cannot prepare the application folder copy or the output folder"));
+    if (!shots::prepareFolders(work, options.value(QStringLiteral("app")), outFolder))
         return 1;
-    }
     QFile::remove(work.path() + QStringLiteral("/prizes.cfg"));
     QFile::remove(work.path() + QStringLiteral("/Data/Sortidata.db"));
     appFolders() = AppFolders(work.path());

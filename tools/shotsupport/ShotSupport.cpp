@@ -4,6 +4,7 @@
 #include "core/IniError.h"
 #include "db/DbError.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -54,6 +56,22 @@ bool copyFolder(const QString& from, const QString& to)
             return false;
     }
     return true;
+}
+
+void addFolderOptions(QCommandLineParser& options, const QString& appDefault, const QString& outDefault)
+{
+    options.addOption({QStringLiteral("app"), QStringLiteral("Staged application folder."),
+                       QStringLiteral("folder"), appDefault});
+    options.addOption({QStringLiteral("out"), QStringLiteral("Where the pictures go."),
+                       QStringLiteral("folder"), outDefault});
+}
+
+bool prepareFolders(const QTemporaryDir& work, const QString& staged, const QString& out)
+{
+    if (work.isValid() && copyFolder(staged, work.path()) && QDir().mkpath(out))
+        return true;
+    say(QStringLiteral("cannot prepare the application folder copy or the output folder"));
+    return false;
 }
 
 void giveUpAfter(int seconds)

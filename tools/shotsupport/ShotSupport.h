@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+class QCommandLineParser;
+class QTemporaryDir;
 class QWidget;
 
 // What the tools that drive the running program under an X server have in common: their
@@ -27,6 +29,14 @@ bool waitUntil(const std::function<bool()>& done, int boundMs = 30000);
 // Copies the folder `from` (hidden files too) into the existing folder `to`. False when
 // `from` does not exist or a file cannot be copied.
 bool copyFolder(const QString& from, const QString& to);
+
+// The options a picture tool takes: --app, the staged application folder it copies, and
+// --out, where its pictures go.
+void addFolderOptions(QCommandLineParser& options, const QString& appDefault, const QString& outDefault);
+
+// Copies the staged application folder into `work` and makes the output folder. False,
+// and said, when either cannot be made.
+bool prepareFolders(const QTemporaryDir& work, const QString& staged, const QString& out);
 
 // A window that never closes must not hang a test run: the tool ends with 1 after `seconds`.
 void giveUpAfter(int seconds);
