@@ -6,12 +6,9 @@
 // (with a selection and its handles, and with the menu open) go to the output folder.
 
 #include "core/AppFolders.h"
-#include "core/FileError.h"
-#include "core/IniError.h"
 #include "core/Settings.h"
 #include "core/SysPublic.h"
 #include "core/SysPublicModule.h"
-#include "db/DbError.h"
 #include "db/DrawDatabase.h"
 #include "designer/DesignerDialogs.h"
 #include "designer/DesignerHook.h"
@@ -36,66 +33,26 @@
 #include "scene/GLSceneObject.h"
 #include "scene/SceneTemplateFile.h"
 
+#include "ShotSupport.h"
 #include "XKeyboard.h"
 
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
-#include <cstdio>
 #include <utility>
 
 namespace {
 
-void say(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-}
-
-void run(int ms)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-bool waitUntil(const std::function<bool()>& done, int boundMs = 30000)
-{
-    const QDeadlineTimer deadline(boundMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    QDir source(from);
-    if (!source.exists())
-        return false;
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target))
-                return false;
-        } else if (!QFile::copy(path, target)) {
-            return false;
-        }
-    }
-    return true;
-}
+using shots::run;
+using shots::say;
+using shots::waitUntil;
 
 // The operator's answers in the designer's dialogs, and the real element inspector
 // window, wired to the designer as the program wires it.
@@ -236,48 +193,24 @@ QWidget* childNamed(QWidget* panel, const QString& name)
     return panel->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
-class Checks {
-public:
-    void expect(bool ok, const QString& what)
-    {
-        say((ok ? QStringLiteral("ok    ") : QStringLiteral("FAIL  ")) + what);
-        m_ok = m_ok && ok;
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    bool m_ok = true;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     ShellApplication app(argc, argv);
     QCommandLineParser options;
-    options.addOption({QStringLiteral("app"), QStringLiteral("Staged application folder."),
-                       QStringLiteral("folder"), QStringLiteral(SHOTS_APP_DIR)});
-    options.addOption({QStringLiteral("out"), QStringLiteral("Where the pictures go."),
-                       QStringLiteral("folder"), QStringLiteral(SHOTS_DEFAULT_DIR)});
+    shots::addFolderOptions(options, QStringLiteral(SHOTS_APP_DIR), QStringLiteral(SHOTS_DEFAULT_DIR));
     options.process(app);
 
     QTemporaryDir work;
     const QString out = options.value(QStringLiteral("out"));
-    if (!work.isValid() || !copyFolder(options.value(QStringLiteral("app")), work.path())
-        || !QDir().mkpath(out)) {
-        say(QStringLiteral("cannot prepare the application folder copy or the output folder"));
+    if (!shots::prepareFolders(work, options.value(QStringLiteral("app")), out))
         return 1;
-    }
     appFolders() = AppFolders(work.path());
-    Checks checks;
-    auto shoot = [&](QWidget* window, const QString& name) {
-        run(300);
-        const QString path = out + QLatin1Char('/') + name;
-        const QPixmap picture = window ? window->grab() : QGuiApplication::primaryScreen()->grabWindow(0);
-        checks.expect(picture.save(path), QStringLiteral("picture ") + path);
-    };
+    shots::Checks checks;
+    shots::Shooter pictures(out);
 
-    try {
+    return shots::sayingFailures([&] {
         ProgramShell shell(std::make_unique<OfflineAudioOutput>());
         TfrmPublic& module = shell.module();
         if (module.prizes().isEmpty()) {
@@ -318,7 +251,7 @@ int main(int argc, char** argv)
                       QStringLiteral("the toolbox adds ALabel1"));
         checks.expect(dialogs.Inspector() && dialogs.Inspector()->isVisible(),
                       QStringLiteral("the element inspector shows the new label"));
-        shoot(nullptr, QStringLiteral("designer-00-inspector.png"));
+        pictures.shoot(nullptr, QStringLiteral("designer-00-inspector.png"));
         dialogs.Inspector()->close();
         drag(label, {5, 5}, {-40, -200});   // up towards the top
         click(designer.btColorLights);
@@ -335,7 +268,7 @@ int main(int argc, char** argv)
         mouse(background, QEvent::MouseButtonRelease, background->mapFrom(panel, menuAt), Qt::RightButton);
         waitUntil([&] { return designer.PopupMenu1()->isVisible(); }, 5000);
         checks.expect(designer.PopupMenu1()->isVisible(), QStringLiteral("the background opens the menu"));
-        shoot(nullptr, QStringLiteral("designer-02-menu.png"));
+        pictures.shoot(nullptr, QStringLiteral("designer-02-menu.png"));
         designer.PopupMenu1()->hide();
         dialogs.texts << QStringLiteral("恭喜各位中奖者！");
         designer.mnMarquee->trigger();
@@ -361,18 +294,18 @@ int main(int argc, char** argv)
                           && displayAfter.size() == displayBefore.size() - QSize(60, 30),
                       QStringLiteral("its handle resizes it"));
         hook.SelectOnly(display);
-        shoot(&designer, QStringLiteral("designer-01-selection.png"));
+        pictures.shoot(&designer, QStringLiteral("designer-01-selection.png"));
         hook.SelectOnly(label);
         hook.Select(lights);
         hook.ShowHandles(true);
-        shoot(&designer, QStringLiteral("designer-03-group.png"));
+        pictures.shoot(&designer, QStringLiteral("designer-03-group.png"));
 
         // The program's own dialogs, opened from the context menu on the marquee.
         const auto pictureAndCancel = [&](const QString& name) {
             return [&, name] {
                 QWidget* dialog = QApplication::activeModalWidget();
                 checks.expect(dialog != nullptr, name + QStringLiteral(" opens"));
-                shoot(nullptr, name);
+                pictures.shoot(nullptr, name);
                 if (dialog)
                     dialog->close();
             };
@@ -446,17 +379,10 @@ int main(int argc, char** argv)
         checks.expect(liveLabel && !liveLabel->Caption().contains(QLatin1Char('{')),
                       QStringLiteral("the label shows the title: ") + (liveLabel ? liveLabel->Caption() : QString()));
         run(1200);
-        shoot(nullptr, QStringLiteral("live-01-rolling.png"));
+        pictures.shoot(nullptr, QStringLiteral("live-01-rolling.png"));
         keys.type(XKeyboard::Key::Space);
         waitUntil([&] { return live.state() != DrawState::Rolling; });
         shell.shutDown();
-        return checks.ok() ? 0 : 1;
-    } catch (const IniError& e) {
-        say(e.message());
-    } catch (const FileError& e) {
-        say(e.message());
-    } catch (const DbError& e) {
-        say(e.message());
-    }
-    return 1;
+        return checks.ok() && pictures.ok() ? 0 : 1;
+    });
 }

@@ -7,10 +7,7 @@
 // key stroke waits for the program's answer to it, not for a time.
 
 #include "core/AppFolders.h"
-#include "core/FileError.h"
-#include "core/IniError.h"
 #include "core/SysPublicModule.h"
-#include "db/DbError.h"
 #include "db/DrawDatabase.h"
 #include "db/Statement.h"
 #include "draw/SampleTask.h"
@@ -23,46 +20,19 @@
 #include "platform/RandomSource.h"
 #include "scene/GLSceneObject.h"
 
+#include "ShotSupport.h"
 #include "XKeyboard.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QDeadlineTimer>
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QPixmap>
-#include <QScreen>
 #include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace {
 
-void say(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-}
-
-// Lets the program run (timers, painting) for a while: only for what a picture shows,
-// never for what the run checks.
-void run(int ms)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// Lets the program run until `done` holds. False when it did not within the bound, which
-// is there for a fault only.
-bool waitUntil(const std::function<bool()>& done, int boundMs = 30000)
-{
-    const QDeadlineTimer deadline(boundMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
+using shots::run;
+using shots::say;
+using shots::waitUntil;
 
 // What a key stroke changes in the draw: the scene or the credits showing, the draw's
 // state, the winners recorded, or, while rolling, the entries shown.
@@ -87,45 +57,6 @@ struct DrawProgress {
         return p;
     }
     bool operator==(const DrawProgress&) const = default;
-};
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    QDir source(from);
-    if (!source.exists())
-        return false;
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target))
-                return false;
-        } else if (!QFile::copy(path, target)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-class Shooter {
-public:
-    explicit Shooter(QString folder) : m_folder(std::move(folder)) {}
-
-    bool shoot(const QString& name)
-    {
-        run(300);
-        const QString path = m_folder + QLatin1Char('/') + name;
-        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
-        say((saved ? QStringLiteral("wrote ") : QStringLiteral("could not write ")) + path);
-        m_ok = m_ok && saved;
-        return saved;
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_folder;
-    bool m_ok = true;
 };
 
 // What the whole task left behind: each prize's valid winners in the database against its
@@ -153,24 +84,18 @@ int main(int argc, char** argv)
 {
     ShellApplication app(argc, argv);
     QCommandLineParser options;
-    options.addOption({QStringLiteral("app"), QStringLiteral("Staged application folder."),
-                       QStringLiteral("folder"), QStringLiteral(SHOTS_APP_DIR)});
-    options.addOption({QStringLiteral("out"), QStringLiteral("Where the pictures go."),
-                       QStringLiteral("folder"), QStringLiteral(SHOTS_DEFAULT_DIR)});
+    shots::addFolderOptions(options, QStringLiteral(SHOTS_APP_DIR), QStringLiteral(SHOTS_DEFAULT_DIR));
     options.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the demonstration task."),
                        QStringLiteral("number"), QStringLiteral("20261216")});
     options.process(app);
 
     QTemporaryDir work;
     const QString outFolder = options.value(QStringLiteral("out"));
-    if (!work.isValid() || !copyFolder(options.value(QStringLiteral("app")), work.path())
-        || !QDir().mkpath(outFolder)) {
-        say(QStringLiteral("cannot prepare the application folder copy or the output folder"));
+    if (!shots::prepareFolders(work, options.value(QStringLiteral("app")), outFolder))
         return 1;
-    }
     appFolders() = AppFolders(work.path());
 
-    try {
+    return shots::sayingFailures([&] {
         ProgramShell shell(std::make_unique<OfflineAudioOutput>());
         TfrmPublic& module = shell.module();
         // The operator's first-run choice, made beforehand: the demonstration task.
@@ -206,20 +131,20 @@ int main(int argc, char** argv)
         window.activateWindow();
         if (!waitUntil([&] { return window.isActiveWindow(); }))
             say(QStringLiteral("the main window did not get the keyboard"));
-        Shooter shots(outFolder);
+        shots::Shooter pictures(outFolder);
 
         press(XKeyboard::Key::CtrlO);   // typed quickly: Ctrl goes up before the letter
-        shots.shoot(QStringLiteral("01-ready.png"));
+        pictures.shoot(nullptr, QStringLiteral("01-ready.png"));
 
         window.setTaskMenuVisible(true);
-        shots.shoot(QStringLiteral("02-task-menu.png"));
+        pictures.shoot(nullptr, QStringLiteral("02-task-menu.png"));
         window.setTaskMenuVisible(false);
 
         press(XKeyboard::Key::Space);
         run(1200);   // a roll in motion for the picture
-        shots.shoot(QStringLiteral("03-rolling.png"));
+        pictures.shoot(nullptr, QStringLiteral("03-rolling.png"));
         press(XKeyboard::Key::Space);
-        shots.shoot(QStringLiteral("04-stopped.png"));
+        pictures.shoot(nullptr, QStringLiteral("04-stopped.png"));
 
         // Space through every round; Escape closes the credits between prizes, Ctrl+O opens
         // the task again.
@@ -236,16 +161,9 @@ int main(int argc, char** argv)
         }
         say(QStringLiteral("%1 key strokes").arg(strokes));
         run(3000);   // the credits scroll in for the picture
-        shots.shoot(QStringLiteral("05-credits.png"));
+        pictures.shoot(nullptr, QStringLiteral("05-credits.png"));
         const bool recorded = reportRecords(module.prizes());
         shell.shutDown();
-        return shots.ok() && recorded ? 0 : 1;
-    } catch (const IniError& e) {
-        say(e.message());
-    } catch (const FileError& e) {
-        say(e.message());
-    } catch (const DbError& e) {
-        say(e.message());
-    }
-    return 1;
+        return pictures.ok() && recorded ? 0 : 1;
+    });
 }

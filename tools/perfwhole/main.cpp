@@ -9,10 +9,7 @@
 // frame, so pictures taken before and after a change can be compared pixel by pixel.
 
 #include "core/AppFolders.h"
-#include "core/FileError.h"
-#include "core/IniError.h"
 #include "core/SysPublicModule.h"
-#include "db/DbError.h"
 #include "db/DrawDatabase.h"
 #include "db/Statement.h"
 #include "draw/SceneForm.h"
@@ -29,12 +26,11 @@
 #include "scene/GLSceneObject.h"
 
 #include "ProcSample.h"
+#include "ShotSupport.h"
 #include "XKeyboard.h"
 
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -51,10 +47,8 @@
 
 namespace {
 
-void say(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-}
+using shots::say;
+using shots::waitUntil;
 
 // Lets the program run for a while in a real event loop: the tool itself stays asleep
 // between the program's events, so its time does not count in the program's figure.
@@ -63,33 +57,6 @@ void run(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-bool waitUntil(const std::function<bool()>& done, int boundMs = 30000)
-{
-    const QDeadlineTimer deadline(boundMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    QDir source(from);
-    if (!source.exists())
-        return false;
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target))
-                return false;
-        } else if (!QFile::copy(path, target)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // A distinct portrait photo per participant, as an event's list would carry.
@@ -302,7 +269,7 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir work;
-    if (!work.isValid() || !copyFolder(options.value(QStringLiteral("app")), work.path())) {
+    if (!work.isValid() || !shots::copyFolder(options.value(QStringLiteral("app")), work.path())) {
         say(QStringLiteral("cannot prepare the application folder copy"));
         return 1;
     }
@@ -320,7 +287,7 @@ int main(int argc, char** argv)
     };
     LateTicks::roll().setEnabled(true);
 
-    try {
+    return shots::sayingFailures([&] {
         ProgramShell shell(std::make_unique<OfflineAudioOutput>());
         TfrmPublic& module = shell.module();
         makeTask(module, participants, photos);
@@ -413,12 +380,5 @@ int main(int argc, char** argv)
         }
         shell.shutDown();
         return 0;
-    } catch (const IniError& e) {
-        say(e.message());
-    } catch (const FileError& e) {
-        say(e.message());
-    } catch (const DbError& e) {
-        say(e.message());
-    }
-    return 1;
+    });
 }

@@ -8,11 +8,8 @@
 #include "access/InputPassword.h"
 #include "access/UpDownEdit.h"
 #include "core/AppFolders.h"
-#include "core/FileError.h"
-#include "core/IniError.h"
 #include "core/Settings.h"
 #include "core/SysPublicModule.h"
-#include "db/DbError.h"
 #include "db/DrawDatabase.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
@@ -27,106 +24,33 @@
 #include "scene/GLSceneObject.h"
 #include "setup/Setup.h"
 
+#include "ShotSupport.h"
+#include "XKeyboard.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 namespace {
 
-void say(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
-
-void run(int ms)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    const QDir source(from);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
-
-// Key strokes as a keyboard gives them, through the X server's test extension.
-class Keys {
-public:
-    Keys() : m_display(XOpenDisplay(nullptr)) {}
-    ~Keys()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-    bool available() const
-    {
-        int a = 0, b = 0, c = 0, d = 0;
-        return m_display && XTestQueryExtension(m_display, &a, &b, &c, &d);
-    }
-    void press(KeySym symbol, bool control = false)
-    {
-        if (control)
-            fake(XK_Control_L, true);
-        fake(symbol, true);
-        fake(symbol, false);
-        if (control)
-            fake(XK_Control_L, false);
-        XFlush(m_display);
-        ++strokes;
-    }
-    int strokes = 0;
-
-private:
-    void fake(KeySym symbol, bool down)
-    {
-        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, symbol), down ? True : False, CurrentTime);
-    }
-    Display* m_display;
-};
+using shots::run;
+using shots::say;
 
 // Runs `act` in the modal window once it is open.
 void whenModal(std::function<void()> act)
 {
     QTimer::singleShot(300, std::move(act));
-}
-
-QString outFolder;
-bool shotsOk = true;
-
-void shoot(QWidget* widget, const QString& name)
-{
-    run(300);
-    const QString path = outFolder + QLatin1Char('/') + name;
-    const bool saved = widget ? widget->grab().save(path)
-                              : QGuiApplication::primaryScreen()->grabWindow(0).save(path);
-    say((saved ? QStringLiteral("wrote ") : QStringLiteral("could not write ")) + path);
-    shotsOk = shotsOk && saved;
 }
 
 // Participants A001-A020 in zone 1 and B001-B020 in zone 2, in the default list.
@@ -185,48 +109,39 @@ QStringList winnersOf(int prizeId, int batch = 0)
     return numbers;
 }
 
-bool check(bool ok, const QString& what)
-{
-    say((ok ? QStringLiteral("ok: ") : QStringLiteral("FAILED: ")) + what);
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCommandLineParser options;
-    options.addOption({QStringLiteral("app"), QStringLiteral("Staged application folder."), QStringLiteral("folder"),
-                       QStringLiteral(SHOTS_APP_DIR)});
-    options.addOption({QStringLiteral("out"), QStringLiteral("Where the pictures go."), QStringLiteral("folder"),
-                       QStringLiteral(SHOTS_DEFAULT_DIR)});
+    shots::addFolderOptions(options, QStringLiteral(SHOTS_APP_DIR), QStringLiteral(SHOTS_DEFAULT_DIR));
     options.process(app);
-    outFolder = options.value(QStringLiteral("out"));
+    const QString outFolder = options.value(QStringLiteral("out"));
 
     QTemporaryDir work;
-    if (!work.isValid() || !copyFolder(options.value(QStringLiteral("app")), work.path())
-        || !QDir().mkpath(outFolder)) {
-        say(QStringLiteral("cannot prepare the application folder copy or the output folder"));
+    if (!shots::prepareFolders(work, options.value(QStringLiteral("app")), outFolder))
         return 1;
-    }
     QFile::remove(work.path() + QStringLiteral("/prizes.cfg"));
     QFile::remove(work.path() + QStringLiteral("/Data/Sortidata.db"));
     appFolders() = AppFolders(work.path());
-    // A window that never closes must not hang a test run.
-    QTimer::singleShot(120000, [] {
-        say(QStringLiteral("FAILED: gave up after two minutes"));
-        std::_Exit(1);
-    });
+    shots::giveUpAfter(120);
+    shots::Shooter pictures(outFolder);
+    shots::Checks checks;
 
-    try {
+    return shots::sayingFailures([&] {
         ProgramShell shell(std::make_unique<OfflineAudioOutput>());
         TfrmPublic& module = shell.module();
         addParticipants(drawDatabase().connection());
         if (!shell.showAndLogin())
             return 1;
         TfrmMain& window = shell.mainWindow();
-        Keys keys;
+        XKeyboard keys;
+        int strokes = 0;
+        const auto press = [&](XKeyboard::Key key) {
+            keys.type(key);
+            ++strokes;
+        };
         if (!keys.available()) {
             say(QStringLiteral("needs an X display with the XTEST extension"));
             return 1;
@@ -236,16 +151,16 @@ int main(int argc, char** argv)
 
         const PrizeScript script[] = {
             {QStringLiteral("一等奖"), 1, 1, QStringLiteral("苹果ipod.png"),
-             [](TfrmPrizeEdit& e) {
-                 inAdvanced(e, [](TfrmPrizeAdvancedEdit& a) {
+             [&pictures](TfrmPrizeEdit& e) {
+                 inAdvanced(e, [&pictures](TfrmPrizeAdvancedEdit& a) {
                      a.ComboBox1->setEditText(QStringLiteral("b007"));
                      a.btAdd1Click();
-                     shoot(&a, QStringLiteral("03-advanced-designated.png"));
+                     pictures.shoot(&a, QStringLiteral("03-advanced-designated.png"));
                  });
              }},
             {QStringLiteral("二等奖"), 4, 2, QStringLiteral("行李包.png"),
-             [](TfrmPrizeEdit& e) {
-                 inAdvanced(e, [](TfrmPrizeAdvancedEdit& a) {
+             [&pictures](TfrmPrizeEdit& e) {
+                 inAdvanced(e, [&pictures](TfrmPrizeAdvancedEdit& a) {
                      a.PageControl1->setCurrentIndex(2);
                      a.edZoneNo->setText(QStringLiteral("2"));
                      a.edNumber->setText(QStringLiteral("2"));
@@ -255,10 +170,10 @@ int main(int argc, char** argv)
                      a.edNumber->setText(QStringLiteral("1"));
                      a.edBatch->setText(QStringLiteral("2"));
                      a.btAdd3Click();
-                     shoot(&a, QStringLiteral("04-advanced-quotas.png"));
-                     whenModal([] {
+                     pictures.shoot(&a, QStringLiteral("04-advanced-quotas.png"));
+                     whenModal([&pictures] {
                          QWidget* explain = QApplication::activeModalWidget();
-                         shoot(explain, QStringLiteral("04b-zone-explain.png"));
+                         pictures.shoot(explain, QStringLiteral("04b-zone-explain.png"));
                          if (auto* ok = explain->findChild<QPushButton*>())
                              ok->click();
                      });
@@ -267,19 +182,19 @@ int main(int argc, char** argv)
                  });
              }},
             {QStringLiteral("三等奖"), 5, 5, QStringLiteral("优盘.png"),
-             [](TfrmPrizeEdit& e) {
-                 whenModal([&e] {
+             [&pictures](TfrmPrizeEdit& e) {
+                 whenModal([&e, &pictures] {
                      e.filterDialog().cbFilterComp->setCurrentIndex(1);
                      e.filterDialog().edFilterValue->setText(QStringLiteral("1"));
-                     shoot(&e.filterDialog(), QStringLiteral("05-zone-filter.png"));
+                     pictures.shoot(&e.filterDialog(), QStringLiteral("05-zone-filter.png"));
                      e.filterDialog().btOK->click();
                  });
                  e.BitBtn2->click();
-                 inAdvanced(e, [](TfrmPrizeAdvancedEdit& a) {
+                 inAdvanced(e, [&pictures](TfrmPrizeAdvancedEdit& a) {
                      a.PageControl1->setCurrentIndex(1);
                      a.ComboBox2->setEditText(QStringLiteral("A001"));
                      a.btAdd2Click();
-                     shoot(&a, QStringLiteral("06-advanced-excluded.png"));
+                     pictures.shoot(&a, QStringLiteral("06-advanced-excluded.png"));
                      a.PageControl1->setCurrentIndex(0);
                  });
              }},
@@ -309,11 +224,11 @@ int main(int argc, char** argv)
             });
         };
         answerPassword(QStringLiteral("1111"));
-        keys.press(XK_x, true);
+        press(XKeyboard::Key::CtrlX);
         run(1500);
         const bool shutOut = !qobject_cast<TfrmSetup*>(QApplication::activeModalWidget())
                              && window.findChild<TfrmSetup*>() == nullptr;
-        if (!check(shutOut, QStringLiteral("a wrong system password keeps the prize settings shut")))
+        if (!checks.expect(shutOut, QStringLiteral("a wrong system password keeps the prize settings shut")))
             return 1;
         answerPassword(QStringLiteral("8642"));
 
@@ -330,39 +245,39 @@ int main(int argc, char** argv)
                 whenModal([&, editor] {
                     typePrize(*editor, p);
                     if (p.name == QStringLiteral("二等奖"))
-                        shoot(editor, QStringLiteral("02-prize-dialog.png"));
+                        pictures.shoot(editor, QStringLiteral("02-prize-dialog.png"));
                     editor->btOK->click();
                 });
                 page.btNew->click();
             }
-            shoot(setup, QStringLiteral("01-prize-page.png"));
+            pictures.shoot(setup, QStringLiteral("01-prize-page.png"));
             setup->btOK->click();
         });
-        keys.press(XK_x, true);             // "系统选项设置"
+        press(XKeyboard::Key::CtrlX);   // "系统选项设置"
         run(2000);
-        if (!check(setupOpened, QStringLiteral("Ctrl+X opened the prize settings")))
+        if (!checks.expect(setupOpened, QStringLiteral("Ctrl+X opened the prize settings")))
             return 1;
         say(QStringLiteral("prizes defined: %1").arg(module.prizes().size()));
 
         // Space through every round; Escape closes the credits, Ctrl+O opens the task again.
         TSceneObject& scene = window.scene();
-        keys.press(XK_o, true);
+        press(XKeyboard::Key::CtrlO);
         run(800);
-        shoot(nullptr, QStringLiteral("07-ready.png"));
-        while (keys.strokes < 200) {
+        pictures.shoot(nullptr, QStringLiteral("07-ready.png"));
+        while (strokes < 200) {
             if (scene.winnerWindowVisible()) {
                 if (scene.engine().allFinished())
                     break;
-                keys.press(XK_Escape);
+                press(XKeyboard::Key::Escape);
             } else if (!scene.sceneShown()) {
-                keys.press(XK_o, true);
+                press(XKeyboard::Key::CtrlO);
             } else {
-                keys.press(XK_space);
+                press(XKeyboard::Key::Space);
             }
             run(scene.state() == DrawState::Rolling ? 300 : 150);
         }
         run(500);
-        keys.press(XK_Escape);
+        press(XKeyboard::Key::Escape);
         run(500);
 
         // A temporary prize during the draw: drawn at once.
@@ -371,19 +286,19 @@ int main(int argc, char** argv)
             if (!editor)
                 return;
             typePrize(*editor, {QStringLiteral("加奖"), 1, 1, QStringLiteral("[默认图片].png"), {}});
-            shoot(editor, QStringLiteral("08-temporary-prize.png"));
+            pictures.shoot(editor, QStringLiteral("08-temporary-prize.png"));
             editor->btOK->click();
         });
-        keys.press(XK_t, true);             // "增加临时奖项"
+        press(XKeyboard::Key::CtrlT);   // "增加临时奖项"
         run(800);
         const int tempIndex = module.prizes().size() - 1;
         const bool tempSelected = scene.engine().prizeIndex() == tempIndex && scene.sceneShown();
-        keys.press(XK_space);
+        press(XKeyboard::Key::Space);
         run(1200);
-        shoot(nullptr, QStringLiteral("09-temporary-rolling.png"));
-        keys.press(XK_space);
+        pictures.shoot(nullptr, QStringLiteral("09-temporary-rolling.png"));
+        press(XKeyboard::Key::Space);
         run(1500);
-        shoot(nullptr, QStringLiteral("10-temporary-drawn.png"));
+        pictures.shoot(nullptr, QStringLiteral("10-temporary-drawn.png"));
 
         const QStringList first = winnersOf(0), second1 = winnersOf(1, 1), second2 = winnersOf(1, 2),
                           third = winnersOf(2), temporary = winnersOf(tempIndex);
@@ -391,25 +306,18 @@ int main(int argc, char** argv)
         say(QStringLiteral("二等奖 round 1: %1; round 2: %2").arg(second1.join(' '), second2.join(' ')));
         say(QStringLiteral("三等奖: %1").arg(third.join(' ')));
         say(QStringLiteral("加奖: %1").arg(temporary.join(' ')));
-        say(QStringLiteral("%1 key strokes").arg(keys.strokes));
-        bool ok = check(module.prizes().size() == 4, QStringLiteral("three prizes and the temporary one"));
-        ok = check(first == QStringList{QStringLiteral("B007")}, QStringLiteral("一等奖 went to the designated B007")) && ok;
-        ok = check(second1.size() == 2 && second1.filter(QStringLiteral("B")).size() == 2,
-                   QStringLiteral("二等奖 round 1 took its 2 winners from zone 2")) && ok;
-        ok = check(second2.size() == 2 && !second2.filter(QStringLiteral("A")).isEmpty(),
-                   QStringLiteral("二等奖 round 2 took a winner from zone 1")) && ok;
-        ok = check(third.size() == 5 && third.filter(QStringLiteral("A")).size() == 5
-                       && !third.contains(QStringLiteral("A001")),
-                   QStringLiteral("三等奖 drew 5 from zone 1 without the excluded A001")) && ok;
-        ok = check(tempSelected && temporary.size() == 1, QStringLiteral("the temporary prize was selected and drawn")) && ok;
+        say(QStringLiteral("%1 key strokes").arg(strokes));
+        checks.expect(module.prizes().size() == 4, QStringLiteral("three prizes and the temporary one"));
+        checks.expect(first == QStringList{QStringLiteral("B007")}, QStringLiteral("一等奖 went to the designated B007"));
+        checks.expect(second1.size() == 2 && second1.filter(QStringLiteral("B")).size() == 2,
+                      QStringLiteral("二等奖 round 1 took its 2 winners from zone 2"));
+        checks.expect(second2.size() == 2 && !second2.filter(QStringLiteral("A")).isEmpty(),
+                      QStringLiteral("二等奖 round 2 took a winner from zone 1"));
+        checks.expect(third.size() == 5 && third.filter(QStringLiteral("A")).size() == 5
+                          && !third.contains(QStringLiteral("A001")),
+                      QStringLiteral("三等奖 drew 5 from zone 1 without the excluded A001"));
+        checks.expect(tempSelected && temporary.size() == 1, QStringLiteral("the temporary prize was selected and drawn"));
         shell.shutDown();
-        return ok && shotsOk ? 0 : 1;
-    } catch (const IniError& e) {
-        say(e.message());
-    } catch (const FileError& e) {
-        say(e.message());
-    } catch (const DbError& e) {
-        say(e.message());
-    }
-    return 1;
+        return checks.ok() && pictures.ok() ? 0 : 1;
+    });
 }

@@ -4,13 +4,10 @@
 // and after OK. The tool fails unless the scene's pixels changed where they should.
 
 #include "core/AppFolders.h"
-#include "core/FileError.h"
-#include "core/IniError.h"
 #include "core/PrizeFile.h"
 #include "core/Settings.h"
 #include "core/SysPublic.h"
 #include "core/SysPublicModule.h"
-#include "db/DbError.h"
 #include "db/DrawDatabase.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
@@ -20,65 +17,23 @@
 #include "scene/GLSceneObject.h"
 #include "setup/Setup.h"
 
+#include "ShotSupport.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
-void say(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
-
-void run(int ms)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    const QDir source(from);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
-
-QString outFolder;
-bool shotsOk = true;
-
-QImage shoot(QWidget* widget, const QString& name)
-{
-    run(400);
-    const QImage image = widget ? widget->grab().toImage() : QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QString path = outFolder + QLatin1Char('/') + name;
-    const bool saved = image.save(path);
-    say((saved ? QStringLiteral("wrote ") : QStringLiteral("could not write ")) + path);
-    shotsOk = shotsOk && saved;
-    return image;
-}
-
-bool check(bool ok, const QString& what)
-{
-    say((ok ? QStringLiteral("ok: ") : QStringLiteral("FAILED: ")) + what);
-    return ok;
-}
+using shots::run;
+using shots::say;
 
 // The share of pixels that differ between two pictures of the same size, inside `area`.
 double changedShare(const QImage& a, const QImage& b, const QRect& area)
@@ -123,28 +78,21 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCommandLineParser options;
-    options.addOption({QStringLiteral("app"), QStringLiteral("Staged application folder."), QStringLiteral("folder"),
-                       QStringLiteral(SHOTS_APP_DIR)});
-    options.addOption({QStringLiteral("out"), QStringLiteral("Where the pictures go."), QStringLiteral("folder"),
-                       QStringLiteral(SHOTS_DEFAULT_DIR)});
+    shots::addFolderOptions(options, QStringLiteral(SHOTS_APP_DIR), QStringLiteral(SHOTS_DEFAULT_DIR));
     options.process(app);
-    outFolder = options.value(QStringLiteral("out"));
+    const QString outFolder = options.value(QStringLiteral("out"));
 
     QTemporaryDir work;
-    if (!work.isValid() || !copyFolder(options.value(QStringLiteral("app")), work.path())
-        || !QDir().mkpath(outFolder)) {
-        say(QStringLiteral("cannot prepare the application folder copy or the output folder"));
+    if (!shots::prepareFolders(work, options.value(QStringLiteral("app")), outFolder))
         return 1;
-    }
     QFile::remove(work.path() + QStringLiteral("/prizes.cfg"));
     QFile::remove(work.path() + QStringLiteral("/Data/Sortidata.db"));
     appFolders() = AppFolders(work.path());
-    QTimer::singleShot(150000, [] {
-        say(QStringLiteral("FAILED: gave up after two and a half minutes"));
-        std::_Exit(1);
-    });
+    shots::giveUpAfter(150);
+    shots::Shooter pictures(outFolder, 400);
+    shots::Checks checks;
 
-    try {
+    return shots::sayingFailures([&] {
         ProgramShell shell(std::make_unique<OfflineAudioOutput>());
         TfrmPublic& module = shell.module();
         addParticipants(drawDatabase().connection());
@@ -162,11 +110,11 @@ int main(int argc, char** argv)
         window.activateWindow();
         run(1500);
         TSceneObject& scene = window.scene();
-        if (!check(scene.openTask(), QStringLiteral("the task opened")))
+        if (!checks.expect(scene.openTask(), QStringLiteral("the task opened")))
             return 1;
         run(800);
         rollAndStop(scene);
-        const QImage before = shoot(nullptr, QStringLiteral("00-live-before.png"));
+        const QImage before = pictures.shoot(nullptr, QStringLiteral("00-live-before.png")).toImage();
         const QRect display = scene.defaultDisplayArea();
 
         const quint8 skinBefore = settings().ThemeSkin;
@@ -185,12 +133,12 @@ int main(int argc, char** argv)
                                        QStringLiteral("07-advanced")};
             for (int i = 0; i < pages.size(); ++i) {
                 setup->PageControl1->setCurrentIndex(i);
-                shoot(setup, pages[i] + QStringLiteral(".png"));
+                pictures.shoot(setup, pages[i] + QStringLiteral(".png"));
             }
             // The skin shows on the running program at once.
             setup->PageControl1->setCurrentIndex(0);
             setup->cbThemeSkin->setCurrentIndex((setup->cbThemeSkin->currentIndex() + 1) % setup->cbThemeSkin->count());
-            whileOpen = shoot(nullptr, QStringLiteral("08-live-skin-while-open.png"));
+            whileOpen = pictures.shoot(nullptr, QStringLiteral("08-live-skin-while-open.png")).toImage();
             for (int i = 0; i < setup->cbBackgroundPicture->count(); ++i)
                 if (setup->cbBackgroundPicture->itemText(i) != backgroundBefore) {
                     setup->cbBackgroundPicture->setCurrentIndex(i);
@@ -198,35 +146,28 @@ int main(int argc, char** argv)
                 }
             setup->PageControl1->setCurrentIndex(2);
             setup->cbFontSize->setEditText(QStringLiteral("60"));
-            shoot(setup, QStringLiteral("09-changed-rolling-text.png"));
+            pictures.shoot(setup, QStringLiteral("09-changed-rolling-text.png"));
             setup->PageControl1->setCurrentIndex(0);
-            shoot(setup, QStringLiteral("10-changed-look.png"));
+            pictures.shoot(setup, QStringLiteral("10-changed-look.png"));
             setup->btOK->click();
         });
         window.runCommand(MainCommand::Setup);
         run(1000);
-        if (!check(opened, QStringLiteral("the options dialog opened")))
+        if (!checks.expect(opened, QStringLiteral("the options dialog opened")))
             return 1;
-        bool ok = check(settings().ThemeSkin != skinBefore, QStringLiteral("the skin setting changed"));
-        ok = check(settings().BackgroundPicture != backgroundBefore,
-                   QStringLiteral("the background is now ") + settings().BackgroundPicture) && ok;
-        ok = check(settings().TextListFont.size() == 60, QStringLiteral("the rolling font size is 60")) && ok;
-        ok = check(changedShare(before, whileOpen, QRect(0, before.height() - 60, before.width(), 60)) > 0.05,
-                   QStringLiteral("the bottom bar took the new skin while the dialog was open")) && ok;
+        checks.expect(settings().ThemeSkin != skinBefore, QStringLiteral("the skin setting changed"));
+        checks.expect(settings().BackgroundPicture != backgroundBefore,
+                      QStringLiteral("the background is now ") + settings().BackgroundPicture);
+        checks.expect(settings().TextListFont.size() == 60, QStringLiteral("the rolling font size is 60"));
+        checks.expect(changedShare(before, whileOpen, QRect(0, before.height() - 60, before.width(), 60)) > 0.05,
+                      QStringLiteral("the bottom bar took the new skin while the dialog was open"));
 
         rollAndStop(scene);
-        const QImage after = shoot(nullptr, QStringLiteral("11-live-after.png"));
-        ok = check(changedShare(before, after, QRect(0, 0, before.width(), display.top())) > 0.3,
-                   QStringLiteral("the background above the display changed")) && ok;
-        ok = check(changedShare(before, after, display) > 0.3,
-                   QStringLiteral("the rolling display looks different")) && ok;
-        return ok && shotsOk ? 0 : 1;
-    } catch (const IniError& e) {
-        say(e.message());
-    } catch (const FileError& e) {
-        say(e.message());
-    } catch (const DbError& e) {
-        say(e.message());
-    }
-    return 1;
+        const QImage after = pictures.shoot(nullptr, QStringLiteral("11-live-after.png")).toImage();
+        checks.expect(changedShare(before, after, QRect(0, 0, before.width(), display.top())) > 0.3,
+                      QStringLiteral("the background above the display changed"));
+        checks.expect(changedShare(before, after, display) > 0.3,
+                      QStringLiteral("the rolling display looks different"));
+        return checks.ok() && pictures.ok() ? 0 : 1;
+    });
 }

@@ -34,10 +34,9 @@ void XKeyboard::type(Key key)
     switch (key) {
     case Key::Space: symbol = XK_space; break;
     case Key::Escape: symbol = XK_Escape; break;
-    case Key::CtrlO:
-        symbol = XK_o;
-        modifier = XK_Control_L;
-        break;
+    case Key::CtrlO: symbol = XK_o; modifier = XK_Control_L; break;
+    case Key::CtrlT: symbol = XK_t; modifier = XK_Control_L; break;
+    case Key::CtrlX: symbol = XK_x; modifier = XK_Control_L; break;
     }
     // As a quick typist does: the modifier goes up before the key.
     if (modifier != NoSymbol)

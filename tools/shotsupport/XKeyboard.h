@@ -6,7 +6,7 @@
 // as a real keyboard's would: to the window with the input focus.
 class XKeyboard {
 public:
-    enum class Key { Space, Escape, CtrlO };
+    enum class Key { Space, Escape, CtrlO, CtrlT, CtrlX };
 
     XKeyboard();
     ~XKeyboard();
