@@ -6,6 +6,8 @@
 #include "db/DrawDatabase.h"
 #include "db/Statement.h"
 
+#include "../support/FolderFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,6 +20,10 @@
 
 namespace {
 
+using testfiles::readFile;
+using testfiles::snapshot;
+using testfiles::writeFile;
+
 // The staged executable, as a set-up script would call it.
 CtlResult runExe(const QStringList& args, const QString& app)
 {
@@ -27,31 +33,6 @@ CtlResult runExe(const QStringList& args, const QString& app)
         return {-1, {}, QStringLiteral("did not finish")};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-std::map<QString, QByteArray> snapshot(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files[path] = readFile(path);
-    }
-    return files;
 }
 
 const QStringList kMedia = {"Media/背景.jpg", "Media/Custom/c.png", "Prize/一等奖.jpg",

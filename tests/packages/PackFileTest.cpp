@@ -1,5 +1,7 @@
 #include "packages/PackFile.h"
 
+#include "../support/FolderFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,35 +12,13 @@
 
 namespace {
 
+using testfiles::readFile;
+using testfiles::snapshot;
+using testfiles::writeFile;
+
 QByteArray bytes(int size, char fill)
 {
     return QByteArray(size, fill);
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Every file below a folder with its content, to see that nothing changed.
-std::map<QString, QByteArray> snapshot(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files[path] = readFile(path);
-    }
-    return files;
 }
 
 QByteArray lengthField(int length)
