@@ -152,6 +152,7 @@ void TAGraphicControl::RenderToWindow()
         QPainter painter(&frame);
         RenderTo(painter);
     }
+    m_overlay->SetOpaqueArea(OpaqueArea());
     if (const std::optional<QRegion> changed = FrameChange())
         m_overlay->EndFrameChanged(*changed);
     else

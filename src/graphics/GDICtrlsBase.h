@@ -124,6 +124,9 @@ public:
     // Where the frame RenderTo just drew differs from the one before, when the control
     // knows; nothing means anywhere.
     virtual std::optional<QRegion> FrameChange();
+    // Where the frame RenderTo just drew has no transparency; the overlay need not show
+    // the scene beneath there.
+    virtual QRegion OpaqueArea() const { return {}; }
     // Paints the control on the scene; the base adds the design markers and must run
     // after the subclass's own drawing.
     virtual void Paint(QPainter& painter);

@@ -2,6 +2,7 @@
 
 #include "graphics/GDITextLayout.h"
 #include "graphics/MarqueeScroll.h"
+#include "graphics/TextInkBounds.h"
 
 #include <QPainter>
 
@@ -139,7 +140,8 @@ void TATextImageList::startFrame()
 
 QString TATextImageList::cellsKey() const
 {
-    return QStringLiteral("%1x%2 %3x%4 %5 %6 %7 %8")
+    return QStringLiteral("%1 %2x%3 %4x%5 %6 %7 %8 %9")
+        .arg(m_imageMode)
         .arg(width())
         .arg(height())
         .arg(m_grid.cols)
@@ -156,18 +158,17 @@ void TATextImageList::RenderTo(QPainter& painter)
     if (n == 0)
         return;
     startFrame();
-    if (m_imageMode == 1) {
-        renderPictures(painter, n);
-        return;
-    }
     m_drawn.bounded = m_rolling;
-    renderText(painter, n);
+    if (m_imageMode == 1)
+        renderPictures(painter, n);
+    else
+        renderText(painter, n);
     m_drawn.cells = cellsKey();
 }
 
 void TATextImageList::RenderToWindow()
 {
-    if (!renderChangedTexts())
+    if (!renderChangedTexts() && !renderChangedPictures())
         TAGraphicControl::RenderToWindow();
 }
 
@@ -195,7 +196,7 @@ bool TATextImageList::renderChangedTexts()
         texts += placed.last().bounds;
     }
     const QRegion changed = m_shown.texts.united(texts);
-    m_drawn = {true, cells, texts};
+    m_drawn = {true, cells, texts, {}};
     m_shown = m_drawn;
 
     // The same steps as a whole frame, inside the changed area only. Coloured cells are
@@ -222,6 +223,11 @@ bool TATextImageList::renderChangedTexts()
     }
     Overlay()->EndFrameChanged(changed);
     return true;
+}
+
+QRegion TATextImageList::OpaqueArea() const
+{
+    return m_drawn.opaque;
 }
 
 std::optional<QRegion> TATextImageList::FrameChange()
@@ -292,9 +298,8 @@ void TATextImageList::renderText(QPainter& painter, int n)
     }
 }
 
-void TATextImageList::renderPictures(QPainter& painter, int n)
+QList<TATextImageList::PictureCell> TATextImageList::layoutPictures(int n)
 {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !m_rolling);
     if (n != m_layoutCount) {
         const QSize first = m_photos.PictureSize(m_items[0].ImageFile);
         m_grid = SearchPictureGrid(n, width(), height(),
@@ -309,11 +314,14 @@ void TATextImageList::renderPictures(QPainter& painter, int n)
     const int iw = cw - m_spacing;
     const int ih = ch - m_spacing;
     const bool outside = m_captionVisible && m_captionOutside;
+    QList<PictureCell> cells;
+    cells.reserve(n);
     for (int k = 0; k < n; ++k) {
         const TImageListItem& item = m_items[k];
         const int x = (k % m_grid.cols) * cw + m_margin;
         const int y = (k / m_grid.cols) * ch + m_margin;
-        fillCell(painter, QRectF(x, y, iw, ih));
+        PictureCell cell;
+        cell.cell = QRectF(x, y, iw, ih);
         if (m_captionHeight == 0)
             m_captionHeight = m_renderer.MeasureHeight(item.Text, Font()->Data());
         double cap = m_captionHeight;
@@ -350,14 +358,9 @@ void TATextImageList::renderPictures(QPainter& painter, int n)
             else if (m_textLayout == 2)
                 top = y + ih - int(cap) - ph;
         }
-        bool shown = false;
         if (present && pw > 0 && ph > 0) {
-            const QImage image = m_photos.Scaled(item.ImageFile, QSize(pw, ph),
-                                                 !(m_rolling && n > 1));
-            if (!image.isNull()) {
-                painter.drawImage(QPoint(left, top), image);
-                shown = true;
-            }
+            cell.image = m_photos.Scaled(item.ImageFile, QSize(pw, ph), !(m_rolling && n > 1));
+            cell.at = QPoint(left, top);
         }
 
         double capTop = y + (ih - cap) / 2;
@@ -365,11 +368,98 @@ void TATextImageList::renderPictures(QPainter& painter, int n)
             capTop = y + m_textOffsetY;
         else if (m_textLayout == 2)
             capTop = y + ih - cap - m_textOffsetY;
-        if (m_captionVisible || !shown)
-            drawText(painter, DisplayText(k),
-                     QRectF(x + m_textOffsetX, capTop, iw - 2 * m_textOffsetX, cap), m_textAlign,
-                     1);
+        cell.captioned = m_captionVisible || cell.image.isNull();
+        cell.caption = QRectF(x + m_textOffsetX, capTop, iw - 2 * m_textOffsetX, cap);
+        cells.append(cell);
     }
+    return cells;
+}
+
+QRegion TATextImageList::opaquePictures(const QList<PictureCell>& cells)
+{
+    QRegion opaque;
+    for (const PictureCell& cell : cells)
+        if (!cell.image.isNull() && !cell.image.hasAlphaChannel())
+            opaque += QRect(cell.at, cell.image.size());
+    return opaque;
+}
+
+void TATextImageList::renderPictures(QPainter& painter, int n)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !m_rolling);
+    const QList<PictureCell> cells = layoutPictures(n);
+    for (int k = 0; k < n; ++k) {
+        const PictureCell& cell = cells[k];
+        fillCell(painter, cell.cell);
+        if (!cell.image.isNull()) {
+            painter.drawImage(cell.at, cell.image);
+            m_drawn.texts += QRect(cell.at, cell.image.size());
+        }
+        if (cell.captioned)
+            drawText(painter, DisplayText(k), cell.caption, m_textAlign, 1);
+    }
+    m_drawn.opaque = opaquePictures(cells);
+}
+
+bool TATextImageList::renderChangedPictures()
+{
+    // Only a rolling frame of pictures on the cells of the frame shown before.
+    const int n = DisplayCount();
+    if (!m_rolling || m_imageMode != 1 || n == 0 || !m_shown.bounded || !Overlay())
+        return false;
+    QImage* frame = Overlay()->ShownFrame(size());
+    if (!frame)
+        return false;
+    startFrame();
+    const QList<PictureCell> cells = layoutPictures(n);
+    const QString key = cellsKey();
+    if (key != m_shown.cells)
+        return false;
+
+    QList<PlacedText> captions(n);
+    QRegion content;
+    for (int k = 0; k < n; ++k) {
+        const PictureCell& cell = cells[k];
+        if (!cell.image.isNull())
+            content += QRect(cell.at, cell.image.size());
+        if (cell.captioned) {
+            captions[k] = placeText(DisplayText(k), cell.caption, m_textAlign, 1);
+            content += captions[k].bounds;
+        }
+    }
+    const QRegion opaque = opaquePictures(cells);
+    const QRegion changed = m_shown.texts.united(content);
+    m_drawn = {true, key, content, opaque};
+    m_shown = m_drawn;
+
+    // The same steps as a whole frame, inside the changed area only. Coloured cells and
+    // photos are written over what was there, so only what lies outside them needs
+    // clearing, and no cell is filled where a photo will cover it.
+    QRegion clear = changed - opaque;
+    if (m_cellAlpha != 0)
+        for (const PictureCell& cell : cells)
+            clear -= cell.cell.toAlignedRect().adjusted(1, 1, -2, -2);
+    ClearArea(*frame, clear);
+    if (!changed.isEmpty()) {
+        QPainter painter(frame);
+        const QRegion filled = changed - opaque;
+        const QRect box = changed.boundingRect();
+        for (int k = 0; k < n; ++k) {
+            const PictureCell& cell = cells[k];
+            if (!cell.cell.toAlignedRect().intersects(box))
+                continue;
+            painter.setClipRegion(filled);
+            fillCell(painter, cell.cell);
+            painter.setClipRegion(changed);
+            if (!cell.image.isNull())
+                painter.drawImage(cell.at, cell.image);
+            if (cell.captioned && changed.intersects(captions[k].bounds))
+                drawPlaced(painter, captions[k]);
+        }
+    }
+    Overlay()->SetOpaqueArea(opaque);
+    Overlay()->EndFrameChanged(changed);
+    return true;
 }
 
 void TATextImageList::fillCell(QPainter& painter, const QRectF& cell) const
@@ -423,10 +513,7 @@ TATextImageList::PlacedText TATextImageList::placeText(const QString& text, cons
             // keeps the frame partial.
             m_renderer.SetAlignment(alignment);
             m_renderer.SetLayout(layout);
-            placed.bounds = m_renderer.PaintedBounds(text, Font()->Data(), rect.x(), rect.y(),
-                                                     rect.width(), rect.height())
-                                .toAlignedRect()
-                                .adjusted(-1, -1, 1, 1);
+            placed.bounds = EffectTextInkBounds(m_renderer, text, Font()->Data(), rect);
             placed.direct = true;
             return placed;
         }

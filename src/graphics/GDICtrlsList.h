@@ -107,6 +107,8 @@ public:
     // A rolling frame of texts on the same cells as the frame shown before differs from
     // it only where the old and the new texts lie.
     std::optional<QRegion> FrameChange() override;
+    // Where the last frame shows photos without transparency.
+    QRegion OpaqueArea() const override;
 
 protected:
     void FontChanged() override;
@@ -126,6 +128,16 @@ private:
         bool direct = false;
     };
 
+    // One cell of a frame of pictures: the cell, its photo scaled and placed, and where
+    // its caption goes.
+    struct PictureCell {
+        QRectF cell;
+        QImage image;
+        QPoint at;
+        QRectF caption;
+        bool captioned = false;
+    };
+
     void startFrame();
     QString cellsKey() const;
     bool renderChangedTexts();
@@ -134,6 +146,9 @@ private:
     QRectF textRect(int k) const;
     void renderText(QPainter& painter, int n);
     void renderPictures(QPainter& painter, int n);
+    QList<PictureCell> layoutPictures(int n);
+    static QRegion opaquePictures(const QList<PictureCell>& cells);
+    bool renderChangedPictures();
     void layoutText(int n);
     void fillCell(QPainter& painter, const QRectF& cell) const;
     // Draws text into a rectangle, from the sprite cache in rolling frames.
@@ -177,9 +192,10 @@ private:
 
     // What a frame put where: enough to tell what changed from one frame to the next.
     struct FrameRecord {
-        bool bounded = false;   // a rolling frame of texts whose areas are all known
-        QString cells;          // the size, grid and colour of the cells
-        QRegion texts;          // where the texts went
+        bool bounded = false;   // a rolling frame whose areas are all known
+        QString cells;          // the kind, size, grid and colour of the cells
+        QRegion texts;          // where the texts (and photos) went
+        QRegion opaque;         // photos without transparency
     };
     FrameRecord m_drawn;   // by the last RenderTo
     FrameRecord m_shown;   // by the last frame shown in the overlay

@@ -1,5 +1,7 @@
 #include "graphics/OverlayHost.h"
 
+#include "graphics/FramePacer.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -43,6 +45,11 @@ public:
     QImage* ShownFrame(const QSize& size) override
     {
         return m_widget ? m_widget->ShownFrame(size) : nullptr;
+    }
+    void SetOpaqueArea(const QRegion& opaque) override
+    {
+        if (m_widget)
+            m_widget->SetOpaqueArea(opaque);
     }
 
 private:
@@ -97,20 +104,28 @@ QImage* OverlayWidget::ShownFrame(const QSize& size)
 
 void OverlayWidget::EndFrame()
 {
-    update();
+    FramePacer::instance().request(this, rect());
 }
 
 void OverlayWidget::EndFrameChanged(const QRegion& changed)
 {
     // The rest of the window already shows these pixels: painting and sending the whole
     // frame each tick would cost the program and the X server several times more.
-    update(changed);
+    FramePacer::instance().request(this, changed);
 }
 
 void OverlayWidget::paintEvent(QPaintEvent* event)
 {
+    // Part by part: over one tall clip the raster engine splits the work among threads,
+    // which on a small area costs more in hand-overs than it saves. Where the frame is
+    // opaque it is copied as it is; elsewhere it goes over the scene beneath.
     QPainter p(this);
-    p.setClipRegion(event->region());
-    p.drawPixmap(0, 0, m_backdrop);
-    p.drawImage(0, 0, m_frame);
+    const QRegion region = event->region();
+    for (const QRect& part : region - m_opaque) {
+        p.drawPixmap(part.topLeft(), m_backdrop, part);
+        p.drawImage(part.topLeft(), m_frame, part);
+    }
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : region & m_opaque)
+        p.drawImage(part.topLeft(), m_frame, part);
 }

@@ -24,6 +24,9 @@ public:
         Q_UNUSED(changed);
         EndFrame();
     }
+    // The part of the frame (the whole frame, not only what changed) that has no
+    // transparency, told before it is shown: the scene beneath need not be drawn there.
+    virtual void SetOpaqueArea(const QRegion& opaque) { Q_UNUSED(opaque); }
     // The frame shown last, when the host keeps it and it has this size; null otherwise.
     // A control that knows what changed may redraw only that part of it (cleared first,
     // so the result is the frame a full redraw would give) and end with EndFrameChanged.
@@ -53,6 +56,7 @@ public:
     QImage& BeginFrame(const QSize& size);
     void EndFrame();
     void EndFrameChanged(const QRegion& changed);
+    void SetOpaqueArea(const QRegion& opaque) { m_opaque = opaque; }
     QImage* ShownFrame(const QSize& size);
 
     const QPixmap& Backdrop() const { return m_backdrop; }
@@ -64,4 +68,5 @@ protected:
 private:
     QPixmap m_backdrop;
     QImage m_frame;
+    QRegion m_opaque;
 };

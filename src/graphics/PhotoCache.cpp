@@ -69,7 +69,10 @@ QImage PhotoCache::Scaled(const QString& file, const QSize& size, bool smooth)
     }
     if (image.isNull())
         return image;
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // Photos without transparency stay opaque: drawn the same, but a display can then
+    // copy them over whatever lies beneath instead of blending.
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                            : QImage::Format_RGB32);
 
     m_images.insert(key, image);
     m_order.push_back(key);

@@ -512,3 +512,123 @@ TEST_F(PictureList, PortraitFirstPhotoMakesTallCells)
 }
 
 } // namespace
+
+namespace {
+
+// A keeping overlay that also records where each frame was said to be opaque and counts
+// the frames drawn whole (begun afresh) rather than in place.
+struct OpaqueRecordingOverlay : KeepingOverlay {
+    QList<QRegion>* opaques;
+    int* wholeFrames;
+    OpaqueRecordingOverlay(QList<QImage>* f, QList<std::optional<QRegion>>* c, QList<QRegion>* o, int* w)
+        : KeepingOverlay(f, c), opaques(o), wholeFrames(w) {}
+    void SetOpaqueArea(const QRegion& opaque) override { opaques->append(opaque); }
+    QImage& BeginFrame(const QSize& size) override
+    {
+        ++*wholeFrames;
+        return KeepingOverlay::BeginFrame(size);
+    }
+};
+
+// Photos of other shapes (landscape, portrait, one with transparency, one missing).
+QStringList makePhotos(const QTemporaryDir& dir)
+{
+    QStringList files;
+    const QList<QSize> sizes{{300, 200}, {150, 220}, {200, 200}, {260, 120}};
+    for (int i = 0; i < sizes.size(); ++i) {
+        QImage photo(sizes[i], QImage::Format_RGB32);
+        photo.fill(QColor::fromHsv(i * 80, 200, 220));
+        QPainter(&photo).fillRect(QRect(QPoint(0, 0), sizes[i] / 2), QColor(20, 20, 20));
+        files << dir.filePath(QStringLiteral("p%1.jpg").arg(i));
+        photo.save(files.last(), "JPG");
+    }
+    QImage clear(180, 180, QImage::Format_ARGB32);
+    clear.fill(QColor(255, 0, 0, 90));
+    files << dir.filePath(QStringLiteral("clear.png"));
+    clear.save(files.last());
+    files << dir.filePath(QStringLiteral("missing.jpg"));
+    return files;
+}
+
+} // namespace
+
+// Rolling photos shown twice, once through a keeping overlay (redrawn only where photos
+// and captions were and are, no cell filled under an opaque photo) and once drawn whole:
+// every frame the same to the pixel, and the area said to be opaque really is.
+// Cell opacity and captions outside the photos.
+class PicturePartialFrames : public testing::TestWithParam<std::pair<int, bool>> {};
+
+TEST_P(PicturePartialFrames, EqualWholeFramesAndOpaqueAreasAreOpaque)
+{
+    const auto [cellAlpha, captionOutside] = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList photos = makePhotos(dir);
+    QList<QImage> partial, whole;
+    QList<std::optional<QRegion>> partialChanges, wholeChanges;
+    QList<QRegion> opaques;
+    int wholeFrames = 0;
+    SetOverlayFactory([&](QWidget* control) -> std::unique_ptr<OverlayHost> {
+        if (control->objectName() == QLatin1String("partial"))
+            return std::make_unique<OpaqueRecordingOverlay>(&partial, &partialChanges, &opaques, &wholeFrames);
+        return std::make_unique<RecordingOverlay>(&whole, &wholeChanges);
+    });
+    QWidget scene;
+    scene.resize(800, 400);
+    QList<TATextImageList*> lists;
+    for (const char* name : {"partial", "whole"}) {
+        auto* list = new TATextImageList(&scene);
+        list->setObjectName(QLatin1String(name));
+        list->SetBounds(0, 0, 420, 240);
+        list->SetTextFont(makeFont(QStringLiteral("黑体"), 14, MakeTColor(255, 255, 255), 0));
+        list->SetImageMode(1);
+        list->SetCellAlpha(cellAlpha);
+        list->SetCellColor(MakeTColor(0, 0, 200));
+        list->SetSpacing(6);
+        list->SetCaptionOutside(captionOutside);
+        list->Effect()->Outline()->SetEnabled(true);
+        for (int i = 0; i < 4; ++i)
+            list->Add(QString::number(i), photos[i]);
+        lists << list;
+    }
+    scene.show();
+
+    const auto show = [&](int round, bool rolling) {
+        for (TATextImageList* list : lists) {
+            for (int i = 0; i < 4; ++i) {
+                const int p = (round * 3 + i * 5) % photos.size();
+                list->Overwrite(i, QStringLiteral("%1号").arg(p * 7 + round), photos[p]);
+            }
+            list->ShowContent(rolling);
+        }
+    };
+    show(0, false);
+    for (int round = 0; round < 8; ++round)
+        show(round, true);
+    show(8, false);   // a stopped round, then rolling again
+    for (int round = 9; round < 13; ++round)
+        show(round, true);
+    SetOverlayFactory({});
+
+    ASSERT_EQ(partial.size(), whole.size());
+    for (int i = 0; i < whole.size(); ++i)
+        EXPECT_EQ(partial[i], whole[i]) << "frame " << i;
+    int partialFrames = 0;
+    for (int i = 1; i < partialChanges.size(); ++i)
+        if (partialChanges[i] && *partialChanges[i] != QRegion(0, 0, 420, 240))
+            ++partialFrames;
+    EXPECT_GE(partialFrames, 8);
+    EXPECT_LE(wholeFrames, 4) << "of " << partial.size();   // the rest drawn in place
+    ASSERT_EQ(opaques.size(), partial.size());
+    int opaquePixels = 0;
+    for (int i = 0; i < partial.size(); ++i)
+        for (const QRect& r : opaques[i])
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x, ++opaquePixels)
+                    ASSERT_EQ(qAlpha(partial[i].pixel(x, y)), 255) << "frame " << i << " at " << x << ',' << y;
+    EXPECT_GT(opaquePixels, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, PicturePartialFrames,
+                         testing::Values(std::make_pair(0, false), std::make_pair(60, false),
+                                         std::make_pair(60, true)));

@@ -15,6 +15,7 @@
 #include "draw/SceneForm.h"
 #include "core/Settings.h"
 #include "graphics/ColorLights.h"
+#include "graphics/FramePacer.h"
 #include "graphics/MarqueeText.h"
 #include "marquee/MarqueeWinner.h"
 #include "scene/LateTicks.h"
@@ -117,6 +118,7 @@ void makeTask(TfrmPublic& module, int participants, bool photos)
 // between the two pictures.
 int screenAgainstWholeRepaint(QWidget& window)
 {
+    FramePacer::instance().presentNow();
     QCoreApplication::sendPostedEvents();
     const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     window.repaint();
