@@ -1,0 +1,62 @@
+#include "graphics/TextLayoutCache.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace {
+
+bool samePlacement(const TextPlacement& a, const TextPlacement& b)
+{
+    return a.alignment == b.alignment && a.layout == b.layout && a.vertical == b.vertical;
+}
+
+// Exactly equal: QRectF's own comparison is fuzzy.
+bool sameRect(const QRectF& a, const QRectF& b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+} // namespace
+
+TextLayoutCache::Entry& TextLayoutCache::layout(const QString& text, const TFontData& font,
+                                                qreal emPixels, const QPaintDevice* device,
+                                                const QRectF& rect,
+                                                const TextPlacement& placement)
+{
+    const int dpi = device ? device->logicalDpiY() : 96;
+    const int deviceType = device ? device->devType() : 0;
+    for (Entry& e : m_entries)
+        if (e.dpi == dpi && e.deviceType == deviceType && e.emPixels == emPixels
+            && e.style == font.Style && sameRect(e.rect, rect) && samePlacement(e.placement, placement)
+            && e.text == text && e.face == font.Name)
+            return e;
+    Entry& e = m_entries[m_next];
+    m_next = (m_next + 1) % Capacity;
+    e.text = text;
+    e.face = font.Name;
+    e.style = font.Style;
+    e.emPixels = emPixels;
+    e.dpi = dpi;
+    e.deviceType = deviceType;
+    e.rect = rect;
+    e.placement = placement;
+    e.font = MakeQFont(font, emPixels, device);
+    e.block = LayoutText(text, e.font, device, rect, placement);
+    e.lines.reset();
+    return e;
+}
+
+const QList<ShapedLine>& TextLayoutCache::shapedLines(Entry& entry, const QPainter& painter)
+{
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    if (!entry.lines || entry.linesFont != painter.font()
+        || (!entry.lines->isEmpty() && entry.lines->front().direction() != direction)) {
+        entry.linesFont = painter.font();
+        QList<ShapedLine> lines;
+        lines.reserve(entry.block.runs.size());
+        for (const TextRun& run : entry.block.runs)
+            lines.append(ShapedLine(run.text, entry.linesFont, painter.device(), direction));
+        entry.lines = std::move(lines);
+    }
+    return *entry.lines;
+}
