@@ -40,10 +40,24 @@ TextLayoutCache::Entry& TextLayoutCache::layout(const QString& text, const TFont
     e.deviceType = deviceType;
     e.rect = rect;
     e.placement = placement;
-    e.font = MakeQFont(font, emPixels, device);
+    e.font = fontFor(font, emPixels, device, dpi, deviceType);
     e.block = LayoutText(text, e.font, device, rect, placement);
     e.lines.reset();
     return e;
+}
+
+const QFont& TextLayoutCache::fontFor(const TFontData& font, qreal emPixels,
+                                      const QPaintDevice* device, int dpi, int deviceType)
+{
+    for (const MadeFont& f : m_fonts)
+        if (f.dpi == dpi && f.deviceType == deviceType && f.emPixels == emPixels
+            && f.style == font.Style && f.face == font.Name)
+            return f.font;
+    MadeFont& f = m_fonts[m_nextFont];
+    m_nextFont = (m_nextFont + 1) % int(m_fonts.size());
+    f = MadeFont{font.Name, font.Style, emPixels, dpi, deviceType,
+                 MakeQFont(font, emPixels, device)};
+    return f.font;
 }
 
 const QList<ShapedLine>& TextLayoutCache::shapedLines(Entry& entry, const QPainter& painter)

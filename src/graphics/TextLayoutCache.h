@@ -52,6 +52,21 @@ public:
     static const QList<ShapedLine>& shapedLines(Entry& entry, const QPainter& painter);
 
 private:
+    // A font made once keeps its loaded glyph engines: making it again for every text
+    // would look them up in the font database each time.
+    struct MadeFont {
+        QString face;
+        quint8 style = 0;
+        qreal emPixels = 0;
+        int dpi = 0;
+        int deviceType = 0;
+        QFont font;
+    };
+    const QFont& fontFor(const TFontData& font, qreal emPixels, const QPaintDevice* device,
+                         int dpi, int deviceType);
+
+    std::array<MadeFont, 4> m_fonts;
+    int m_nextFont = 0;
     std::array<Entry, Capacity> m_entries;
     int m_next = 0;   // the slot the next new layout takes (the oldest)
 };

@@ -40,6 +40,7 @@ struct Case {
     bool vertMirror = false;
     QRectF rect{0, 0, 400, 200};
     QPointF translate;        // the painter's own offset, as sprites are drawn
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;   // the painter's
 };
 
 TFontData fontOf(const Case& c)
@@ -139,6 +140,7 @@ QImage drawn(const Case& c, const TAFont& f, int dpi = 96)
     QImage image = canvas(dpi);
     QPainter p(&image);
     p.translate(c.translate);
+    p.setLayoutDirection(c.direction);
     f.DrawEffectText(p, c.text, fontOf(c), c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height());
     return image;
 }
@@ -163,6 +165,7 @@ QImage reference(const Case& c)
     QImage image = canvas();
     QPainter p(&image);
     p.translate(c.translate);
+    p.setLayoutDirection(c.direction);
     referenceDraw(p, c);
     return image;
 }
@@ -225,6 +228,10 @@ std::vector<Case> cases()
          .rect = QRectF(0, 0, 750, 120), .translate = QPointF(-196, -20)});
     add({.name = "partly off the left edge", .text = kMixed, .points = 30, .alignment = 0,
          .outline = 1, .rect = QRectF(-37.6, 0, 400, 200)});
+    add({.name = "painter laying out right to left", .text = QStringLiteral("12 ") + kChinese,
+         .points = 30, .shadow = true, .outline = 1, .direction = Qt::RightToLeft});
+    add({.name = "painter laying out left to right", .text = kMixed, .points = 30,
+         .outline = 1, .direction = Qt::LeftToRight});
     return t;
 }
 
@@ -238,6 +245,15 @@ TEST(EffectTextPixels, StampedDrawingMatchesDrawingEveryStampAsText)
     }
 }
 
+TEST(EffectTextPixels, APainterLayingOutRightToLeftReordersTheLine)
+{
+    // So the right-to-left case above checks glyphs shaped in that direction.
+    Case c{.name = "right to left", .text = QStringLiteral("12 ") + kChinese, .outline = 1};
+    const QImage auto_ = reference(c);
+    c.direction = Qt::RightToLeft;
+    EXPECT_GT(differingPixels(reference(c), auto_), 1000);
+}
+
 TEST(EffectTextPixels, ARendererReusedWithAnyInputChangedDrawsAsAFreshOne)
 {
     // Layouts kept from earlier calls never leak into a later one that differs in a
@@ -247,7 +263,7 @@ TEST(EffectTextPixels, ARendererReusedWithAnyInputChangedDrawsAsAFreshOne)
         {"text", [](Case& c, int&) { c.text = QStringLiteral("王小明 A0732"); }},
         {"size", [](Case& c, int&) { c.points = 31; }},
         {"style", [](Case& c, int&) { c.style = TFontData::Italic; }},
-        {"face", [](Case& c, int&) { c.face = QStringLiteral("黑体"); }},
+        {"face", [](Case& c, int&) { c.face = QStringLiteral("DejaVu Serif"); }},
         {"left", [](Case& c, int&) { c.rect.moveLeft(3); }},
         {"top", [](Case& c, int&) { c.rect.moveTop(3); }},
         {"width", [](Case& c, int&) { c.rect.setWidth(120); }},
@@ -256,6 +272,7 @@ TEST(EffectTextPixels, ARendererReusedWithAnyInputChangedDrawsAsAFreshOne)
         {"layout", [](Case& c, int&) { c.layout = 2; }},
         {"direction", [](Case& c, int&) { c.vertical = true; }},
         {"resolution", [](Case&, int& dpi) { dpi = 120; }},
+        {"painter's direction", [](Case& c, int&) { c.direction = Qt::RightToLeft; }},
     };
     TAFont shared;
     for (const auto& [what, change] : changes) {
