@@ -228,6 +228,12 @@ std::vector<Case> cases()
          .rect = QRectF(0, 0, 750, 120), .translate = QPointF(-196, -20)});
     add({.name = "partly off the left edge", .text = kMixed, .points = 30, .alignment = 0,
          .outline = 1, .rect = QRectF(-37.6, 0, 400, 200)});
+    add({.name = "latin face falling back for chinese", .text = kMixed, .points = 30,
+         .face = QStringLiteral("DejaVu Serif"), .shadow = true, .outline = 1});
+    add({.name = "character outside the basic plane", .text = QStringLiteral("\U00020BB7田 7"),
+         .shadow = true, .outline = 1});
+    add({.name = "tab inside a line", .text = QStringLiteral("No.\t2024"), .points = 30,
+         .alignment = 0, .outline = 1});
     add({.name = "painter laying out right to left", .text = QStringLiteral("12 ") + kChinese,
          .points = 30, .shadow = true, .outline = 1, .direction = Qt::RightToLeft});
     add({.name = "painter laying out left to right", .text = kMixed, .points = 30,
