@@ -30,8 +30,17 @@ TextLayoutCache::Entry& TextLayoutCache::layout(const QString& text, const TFont
             && e.style == font.Style && sameRect(e.rect, rect) && samePlacement(e.placement, placement)
             && e.text == text && e.face == font.Name)
             return e;
-    Entry& e = m_entries[m_next];
-    m_next = (m_next + 1) % Capacity;
+    // Grows to its capacity, then each new layout replaces the oldest.
+    Entry* slot = nullptr;
+    if (m_entries.size() < std::size_t(Capacity)) {
+        if (m_entries.empty())
+            m_entries.reserve(Capacity);   // entries never move
+        slot = &m_entries.emplace_back();
+    } else {
+        slot = &m_entries[m_next];
+        m_next = (m_next + 1) % Capacity;
+    }
+    Entry& e = *slot;
     e.text = text;
     e.face = font.Name;
     e.style = font.Style;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -67,6 +68,6 @@ private:
 
     std::array<MadeFont, 4> m_fonts;
     int m_nextFont = 0;
-    std::array<Entry, Capacity> m_entries;
-    int m_next = 0;   // the slot the next new layout takes (the oldest)
+    std::vector<Entry> m_entries;
+    int m_next = 0;   // once full, the slot the next new layout takes (the oldest)
 };
