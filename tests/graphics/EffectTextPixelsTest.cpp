@@ -201,6 +201,8 @@ std::vector<Case> cases()
          .points = 28, .alignment = 0, .layout = 0, .shadow = true, .outline = 1});
     add({.name = "two lines right bottom", .text = kDigits + QStringLiteral("\r\n") + kMixed,
          .points = 24, .alignment = 1, .layout = 2, .outline = 1});
+    add({.name = "blank line between", .text = kDigits + QStringLiteral("\n\n") + kChinese,
+         .points = 20, .shadow = true, .outline = 1});
     add({.name = "wrapped in a narrow rectangle", .text = QStringLiteral("一二三四五六七八九十 12 345"),
          .points = 20, .shadow = true, .outline = 1, .rect = QRectF(5, 5, 130, 190)});
     add({.name = "horizontal gradient", .text = kMixed, .points = 32, .outline = 1, .gradient = true});
