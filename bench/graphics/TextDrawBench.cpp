@@ -29,6 +29,9 @@ struct NullOverlay : OverlayHost {
     void EndFrame() override {}
 };
 
+// The second argument 1 clips the frame to one pixel: what is left is the text's layout,
+// shaping and glyph placing, without the pixels.
+
 // The font and cell size the display settles on for 10 names.
 struct DisplayCells {
     TFontData font;
@@ -77,6 +80,8 @@ void BM_DirectNames(benchmark::State& state)
     frame.setDotsPerMeterY(3780);
     frame.fill(Qt::transparent);
     QPainter painter(&frame);
+    if (state.range(1) == 1)
+        painter.setClipRect(QRect(0, 0, 1, 1));
 
     // A pool of 1000 participants taken in turn: no name comes back within a frame or
     // the next few.
@@ -105,7 +110,7 @@ void BM_DirectNames(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DirectNames)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectNames)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
