@@ -2,6 +2,8 @@
 
 #include "graphics/GDIGradient.h"
 #include "graphics/GDITextLayout.h"
+#include "graphics/ShapedText.h"
+#include "graphics/TextLayoutCache.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +15,8 @@
 TAFont::TAFont(QPainter* canvas) : Canvas(canvas), m_effect(std::make_unique<TAEffect>()) {}
 
 TAFont::~TAFont() = default;
+TAFont::TAFont(TAFont&&) noexcept = default;
+TAFont& TAFont::operator=(TAFont&&) noexcept = default;
 
 namespace {
 
@@ -74,6 +78,13 @@ QTransform TAFont::effectTransform(qreal x, qreal y, qreal width, qreal height) 
     return local;
 }
 
+TextLayoutCache& TAFont::layouts() const
+{
+    if (!m_layouts)
+        m_layouts = std::make_unique<TextLayoutCache>();
+    return *m_layouts;
+}
+
 QRectF TAFont::PaintedBounds(const QString& text, const TFontData& font, qreal x, qreal y,
                              qreal width, qreal height) const
 {
@@ -83,16 +94,14 @@ QRectF TAFont::PaintedBounds(const QString& text, const TFontData& font, qreal x
     const QPaintDevice* device = MeasureDevice();
     const QRectF layoutRect(x, y + 2, width, height);
     const TextPlacement placement = placementOf(m_alignment, m_layout, m_formatFlags);
-    QRectF box = LayoutText(text, MakeQFont(font, EmPixelsOfPoints(PointsOf(font)), device),
-                            device, layoutRect, placement)
-                     .bounds;
+    const qreal em = EmPixelsOfPoints(PointsOf(font));
+    QRectF box = layouts().layout(text, font, em, device, layoutRect, placement).block.bounds;
     if (e.Outline()->Enabled())
-        box |= LayoutText(text, MakeQFont(font, std::abs(font.Height), device), device,
-                          layoutRect, placement)
-                   .bounds;
+        box |= layouts()
+                   .layout(text, font, std::abs(font.Height), device, layoutRect, placement)
+                   .block.bounds;
     // Glyphs overhang their advance box (italics, accents, descenders below the line
     // box in some faces); the outline pen reaches out by half its width.
-    const qreal em = EmPixelsOfPoints(PointsOf(font));
     const qreal reach = em / 4 + (e.Outline()->Enabled() ? e.Outline()->LineSize() * 0.25 + 1 : 0) + 2;
     box.adjust(-reach, -reach, reach, reach);
     if (e.Shadow()->Enabled())
@@ -115,7 +124,6 @@ void TAFont::DrawEffectText(QPainter& painter, const QString& text, const TFontD
     const TAEffect& e = *m_effect;
     const QPaintDevice* device = painter.device();
     const int points = PointsOf(font);
-    const QFont qf = MakeQFont(font, EmPixelsOfPoints(points), device);
 
     const QColor textColor = ColorFromPercent(e.Alpha(), font.Color);
     const QColor shadowColor = ColorFromPercent(e.Shadow()->Alpha(), e.Shadow()->Color());
@@ -127,7 +135,10 @@ void TAFont::DrawEffectText(QPainter& painter, const QString& text, const TFontD
 
     const QRectF layoutRect(x, y + 2, width, height);
     const TextPlacement placement = placementOf(m_alignment, m_layout, m_formatFlags);
-    const TextBlock block = LayoutText(text, qf, device, layoutRect, placement);
+    TextLayoutCache::Entry& laidOut =
+        layouts().layout(text, font, EmPixelsOfPoints(points), device, layoutRect, placement);
+    const QFont qf = laidOut.font;
+    const TextBlock block = laidOut.block;
 
     QBrush textBrush(textColor);
     const TAAGradual& gradual = *e.Gradual();
@@ -151,8 +162,10 @@ void TAFont::DrawEffectText(QPainter& painter, const QString& text, const TFontD
     const QColor outlineColor = ColorFromPercent(e.Alpha(), outline.Color());
     if (outline.Enabled() && (outline.Hollow() || penWidth > kStampedOutlineWidth)) {
         // The outline is built at the font's pixel height, not its point size.
-        const QFont pathFont = MakeQFont(font, std::abs(font.Height), device);
-        const TextBlock pathBlock = LayoutText(text, pathFont, device, layoutRect, placement);
+        const TextLayoutCache::Entry& pathLayout =
+            layouts().layout(text, font, std::abs(font.Height), device, layoutRect, placement);
+        const QFont pathFont = pathLayout.font;
+        const TextBlock pathBlock = pathLayout.block;
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);   // fonts are drawn for non-zero winding
         for (const TextRun& run : pathBlock.runs)
@@ -170,11 +183,22 @@ void TAFont::DrawEffectText(QPainter& painter, const QString& text, const TFontD
         painter.strokePath(path, pen);
     } else {
         painter.setFont(qf);
+        // Shadow, outline stamps and fill draw the same glyphs: shaped once (and kept
+        // with the layout), drawn many times. A single fill is quicker drawn as text.
+        const bool stamped = shadow.Enabled() || outline.Enabled();
+        const QList<ShapedLine>* lines =
+            stamped ? &TextLayoutCache::shapedLines(laidOut, painter) : nullptr;
+        auto drawLines = [&](const QPointF& shift) {
+            for (qsizetype i = 0; i < block.runs.size(); ++i) {
+                if (lines)
+                    (*lines)[i].draw(painter, block.runs[i].origin + shift);
+                else
+                    painter.drawText(block.runs[i].origin + shift, block.runs[i].text);
+            }
+        };
         if (shadow.Enabled()) {
             painter.setPen(QPen(shadowColor, 0));
-            for (const TextRun& run : block.runs)
-                painter.drawText(run.origin + QPointF(shadow.OffsetX(), shadow.OffsetY()),
-                                 run.text);
+            drawLines(QPointF(shadow.OffsetX(), shadow.OffsetY()));
         }
         if (outline.Enabled()) {
             // A thin outline is the text stamped round a circle of half the pen's
@@ -185,14 +209,11 @@ void TAFont::DrawEffectText(QPainter& painter, const QString& text, const TFontD
             painter.setPen(QPen(outlineColor, 0));
             for (int k = 0; k < stamps; ++k) {
                 const qreal a = 2 * std::numbers::pi * k / stamps;
-                const QPointF shift(r * std::cos(a), r * std::sin(a));
-                for (const TextRun& run : block.runs)
-                    painter.drawText(run.origin + shift, run.text);
+                drawLines(QPointF(r * std::cos(a), r * std::sin(a)));
             }
         }
         painter.setPen(QPen(textBrush, 0));
-        for (const TextRun& run : block.runs)
-            painter.drawText(run.origin, run.text);
+        drawLines(QPointF(0, 0));
     }
     painter.restore();
 }

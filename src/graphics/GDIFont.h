@@ -13,9 +13,11 @@
 #include <memory>
 
 class QPainter;
+class TextLayoutCache;
 
 // Measures and draws effect text: the one text routine of every scene control. It keeps
-// nothing between calls; callers that draw the same text often cache the result.
+// the layouts of its last few texts, so that measuring a text and then drawing it lays
+// it out once; callers that draw the same text often cache the picture.
 class TAFont {
 public:
     // Vertical text (characters top to bottom), as the format flag of the platform.
@@ -25,8 +27,8 @@ public:
     ~TAFont();
     TAFont(const TAFont&) = delete;
     TAFont& operator=(const TAFont&) = delete;
-    TAFont(TAFont&&) = default;
-    TAFont& operator=(TAFont&&) = default;
+    TAFont(TAFont&&) noexcept;
+    TAFont& operator=(TAFont&&) noexcept;
 
     // The painter of the canvas-based calls; not owned. Controls point it at their own
     // painter before each paint.
@@ -70,7 +72,10 @@ private:
     // Rotation about the rectangle's centre, mirrors acting first.
     QTransform effectTransform(qreal x, qreal y, qreal width, qreal height) const;
 
+    TextLayoutCache& layouts() const;
+
     std::unique_ptr<TAEffect> m_effect;
+    mutable std::unique_ptr<TextLayoutCache> m_layouts;   // made on first use
     int m_alignment = 0;
     int m_layout = 1;
     quint32 m_formatFlags = 0;

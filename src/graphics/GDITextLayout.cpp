@@ -47,13 +47,24 @@ bool isIdeograph(QChar c)
            || (u >= 0xFF00 && u <= 0xFFEF) || c.isSurrogate();
 }
 
+struct Line {
+    QString text;
+    qreal width = -1;   // the advance when already measured
+};
+
 // Splits one paragraph into lines no wider than `width` (greedy; a word longer than
 // the width is broken between characters).
-QStringList wrapParagraph(const QString& text, const QFontMetricsF& fm, qreal width)
+QList<Line> wrapParagraph(const QString& text, const QFontMetricsF& fm, qreal width)
 {
-    QStringList lines;
-    if (width <= 0 || fm.horizontalAdvance(text) <= width) {
-        lines << text;
+    QList<Line> lines;
+    if (width <= 0) {
+        lines << Line{text};
+        return lines;
+    }
+    // Measuring shapes the text: the width is kept for the line's placement.
+    const qreal whole = fm.horizontalAdvance(text);
+    if (whole <= width) {
+        lines << Line{text, whole};
         return lines;
     }
     int start = 0;
@@ -78,7 +89,7 @@ QStringList wrapParagraph(const QString& text, const QFontMetricsF& fm, qreal wi
         QString line = text.mid(start, end - start);
         while (!line.isEmpty() && line.back().isSpace())
             line.chop(1);
-        lines << line;
+        lines << Line{line};
         start = end;
         while (start < text.size() && text[start] == QLatin1Char(' '))
             ++start;
@@ -111,7 +122,7 @@ TextBlock layoutHorizontal(const QString& text, const QFontMetricsF& fm, const Q
     TextBlock block;
     const bool boundedW = rect.width() > 0;
     const bool boundedH = rect.height() > 0;
-    QStringList lines;
+    QList<Line> lines;
     for (const QString& para : paragraphs(text))
         lines += wrapParagraph(para, fm, boundedW ? rect.width() - 2 * pad : 0);
 
@@ -122,15 +133,15 @@ TextBlock layoutHorizontal(const QString& text, const QFontMetricsF& fm, const Q
     const qreal top = alignedStart(rect.top(), rect.height(), blockH, vAlign, boundedH);
     qreal maxW = 0;
     QList<qreal> widths;
-    for (const QString& line : lines) {
-        widths << fm.horizontalAdvance(line);
+    for (const Line& line : lines) {
+        widths << (line.width >= 0 ? line.width : fm.horizontalAdvance(line.text));
         maxW = std::max(maxW, widths.back());
     }
     qreal minX = 1e9, maxX = -1e9;
     for (int i = 0; i < lines.size(); ++i) {
         const qreal w = widths[i] + 2 * pad;
         const qreal x = alignedStart(rect.left(), rect.width(), w, p.alignment, boundedW);
-        block.runs << TextRun{lines[i], QPointF(x + pad, top + i * lineStep + fm.ascent())};
+        block.runs << TextRun{lines[i].text, QPointF(x + pad, top + i * lineStep + fm.ascent())};
         minX = std::min(minX, x);
         maxX = std::max(maxX, x + w);
     }
