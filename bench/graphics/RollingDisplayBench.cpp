@@ -21,8 +21,12 @@ struct BufferOverlay : OverlayHost {
     QImage frame;
     QImage& BeginFrame(const QSize& size) override
     {
-        if (frame.size() != size)
+        if (frame.size() != size) {
+            // 96 dpi, as the scene's overlay frames are.
             frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            frame.setDotsPerMeterX(3780);
+            frame.setDotsPerMeterY(3780);
+        }
         frame.fill(Qt::transparent);
         return frame;
     }
