@@ -30,13 +30,14 @@ public:
     // Shows every waiting frame now (before a picture of the screen is taken).
     void presentNow();
     bool waiting() const { return !m_pending.empty(); }
+    // The refresh period of the screen `widget` is on, in milliseconds.
+    double periodMs(const QWidget* widget) const;
 
     // Tests: time from this clock and a fixed refresh period.
     void setClock(const Clock* clock) { m_clock = clock; }
     void setPeriodMs(double ms) { m_fixedPeriodMs = ms; }
 
 private:
-    double periodMs(const QWidget* widget) const;
     qint64 nowUs() const;
 
     struct Pending {

@@ -1,5 +1,6 @@
 #include "graphics/GDICtrlsList.h"
 
+#include "graphics/BandedDraw.h"
 #include "graphics/GDITextLayout.h"
 #include "graphics/MarqueeScroll.h"
 #include "graphics/TextInkBounds.h"
@@ -452,7 +453,7 @@ bool TATextImageList::renderChangedPictures()
             fillCell(painter, cell.cell);
             painter.setClipRegion(changed);
             if (!cell.image.isNull())
-                painter.drawImage(cell.at, cell.image);
+                Banded::drawImage(painter, cell.at, cell.image, cell.image.rect());
             if (cell.captioned && changed.intersects(captions[k].bounds))
                 drawPlaced(painter, captions[k]);
         }

@@ -255,7 +255,13 @@ void TAMarqueeText::Tick()
 {
     if (!isVisible() || !UserVisible())
         return;
-    ShowOverlay();
+    // Ticks come faster than a screen refreshes: a frame drawn within a refresh of the
+    // last one would never be seen, so only the position moves on.
+    const qint64 now = nowMs();
+    if (!HasOverlay() || now - m_lastFrameMs >= Overlay()->FrameIntervalMs()) {
+        m_lastFrameMs = now;
+        ShowOverlay();
+    }
     m_lacePhase += 1.0 / m_lace->Width();   // one pixel along the line
     if (m_lacePhase >= 2.0 * (width() + height()))
         m_lacePhase = 0;

@@ -129,4 +129,5 @@ private:
     // The frame the overlay shows: drawn from this strip image at this offset.
     qint64 m_shownStrip = 0;
     int m_shownOffset = -1;
+    qint64 m_lastFrameMs = 0;   // when the last frame was drawn
 };

@@ -1,5 +1,6 @@
 #include "graphics/OverlayHost.h"
 
+#include "graphics/BandedDraw.h"
 #include "graphics/FramePacer.h"
 
 #include <QPaintEvent>
@@ -51,6 +52,7 @@ public:
         if (m_widget)
             m_widget->SetOpaqueArea(opaque);
     }
+    double FrameIntervalMs() const override { return m_widget ? m_widget->FrameIntervalMs() : 0; }
 
 private:
     QPointer<OverlayWidget> m_widget;
@@ -102,6 +104,11 @@ QImage* OverlayWidget::ShownFrame(const QSize& size)
     return !m_frame.isNull() && m_frame.size() == size ? &m_frame : nullptr;
 }
 
+double OverlayWidget::FrameIntervalMs() const
+{
+    return FramePacer::instance().periodMs(this);
+}
+
 void OverlayWidget::EndFrame()
 {
     FramePacer::instance().request(this, rect());
@@ -116,16 +123,15 @@ void OverlayWidget::EndFrameChanged(const QRegion& changed)
 
 void OverlayWidget::paintEvent(QPaintEvent* event)
 {
-    // Part by part: over one tall clip the raster engine splits the work among threads,
-    // which on a small area costs more in hand-overs than it saves. Where the frame is
-    // opaque it is copied as it is; elsewhere it goes over the scene beneath.
+    // Where the frame is opaque it is copied as it is; elsewhere it goes over the scene
+    // beneath.
     QPainter p(this);
     const QRegion region = event->region();
     for (const QRect& part : region - m_opaque) {
-        p.drawPixmap(part.topLeft(), m_backdrop, part);
-        p.drawImage(part.topLeft(), m_frame, part);
+        Banded::drawPixmap(p, part.topLeft(), m_backdrop, part);
+        Banded::drawImage(p, part.topLeft(), m_frame, part);
     }
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& part : region & m_opaque)
-        p.drawImage(part.topLeft(), m_frame, part);
+        Banded::drawImage(p, part.topLeft(), m_frame, part);
 }

@@ -27,6 +27,9 @@ public:
     // The part of the frame (the whole frame, not only what changed) that has no
     // transparency, told before it is shown: the scene beneath need not be drawn there.
     virtual void SetOpaqueArea(const QRegion& opaque) { Q_UNUSED(opaque); }
+    // The shortest time between two frames the host shows, in milliseconds: a frame drawn
+    // sooner after the one before is never seen whole. 0: every frame shows.
+    virtual double FrameIntervalMs() const { return 0; }
     // The frame shown last, when the host keeps it and it has this size; null otherwise.
     // A control that knows what changed may redraw only that part of it (cleared first,
     // so the result is the frame a full redraw would give) and end with EndFrameChanged.
@@ -57,6 +60,7 @@ public:
     void EndFrame();
     void EndFrameChanged(const QRegion& changed);
     void SetOpaqueArea(const QRegion& opaque) { m_opaque = opaque; }
+    double FrameIntervalMs() const;
     QImage* ShownFrame(const QSize& size);
 
     const QPixmap& Backdrop() const { return m_backdrop; }

@@ -15,7 +15,7 @@ const auto* const kFonts = ::testing::AddGlobalTestEnvironment(new FontEnvironme
 
 class MemoryHost : public OverlayHost {
 public:
-    MemoryHost(OverlayLog& log, bool keep) : m_log(log), m_keep(keep)
+    MemoryHost(OverlayLog& log, bool keep, double intervalMs) : m_log(log), m_keep(keep), m_intervalMs(intervalMs)
     {
         ++m_log.created;
         ++m_log.alive;
@@ -42,18 +42,22 @@ public:
     {
         return m_keep && !m_frame.isNull() && m_frame.size() == size ? &m_frame : nullptr;
     }
+    double FrameIntervalMs() const override { return m_intervalMs; }
 
 private:
     OverlayLog& m_log;
     bool m_keep;
+    double m_intervalMs;
     QImage m_frame;
 };
 
 } // namespace
 
-MemoryOverlays::MemoryOverlays(bool keepFrames)
+MemoryOverlays::MemoryOverlays(bool keepFrames, double frameIntervalMs)
 {
-    SetOverlayFactory([this, keepFrames](QWidget*) { return std::make_unique<MemoryHost>(m_log, keepFrames); });
+    SetOverlayFactory([this, keepFrames, frameIntervalMs](QWidget*) {
+        return std::make_unique<MemoryHost>(m_log, keepFrames, frameIntervalMs);
+    });
 }
 
 MemoryOverlays::~MemoryOverlays()

@@ -19,10 +19,11 @@ struct OverlayLog {
 
 // Installs a memory overlay for the lifetime of the guard (the default again after).
 // `keepFrames`: the overlay keeps the frame it shows, as the scene's does, so a control
-// may redraw only what changed in it.
+// may redraw only what changed in it. `frameIntervalMs`: how often it shows a frame at
+// most, as a screen's refresh limits the scene's.
 class MemoryOverlays {
 public:
-    explicit MemoryOverlays(bool keepFrames = false);
+    explicit MemoryOverlays(bool keepFrames = false, double frameIntervalMs = 0);
     ~MemoryOverlays();
     const OverlayLog& log() const { return m_log; }
 

@@ -409,6 +409,40 @@ TEST(MarqueeMovedTextLace, ALaceOrAnEmptyCaptionDrawsWholeFrames)
     EXPECT_EQ(overlays.log().partialFrames, 1);
 }
 
+// Ticks come every 10 ms, a 60 Hz screen shows a frame every 16.7 ms: a frame is drawn
+// only when a refresh has passed since the last, while the text moves on every tick, and
+// each frame drawn shows the text where it is then.
+TEST(MarqueeFramePacing, TicksWithinARefreshOnlyMoveTheText)
+{
+    MemoryOverlays overlays(true, 1000.0 / 60);
+    FakeClock clock;
+    QWidget scene;
+    scene.resize(800, 200);
+    scene.show();
+    auto* marquee = new TAMarqueeText(&scene);
+    marquee->SetClock(&clock);
+    marquee->SetBounds(0, 0, 400, 60);
+    marquee->MarqueeLace()->SetLaceStyle(lsNone);
+    marquee->SetCaption(QStringLiteral("恭喜发财 Happy New Year"));
+    marquee->show();
+    const int start = marquee->ScrollOffset();
+    for (int i = 0; i < 20; ++i) {
+        QImage whole(marquee->size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        {
+            QPainter p(&whole);
+            marquee->RenderTo(p);
+        }
+        const int framesBefore = overlays.log().frames;
+        marquee->Tick();
+        clock.advanceMs(TAMarqueeText::kTickMs);
+        if (overlays.log().frames != framesBefore)
+            ASSERT_EQ(overlays.log().last, whole) << "tick " << i;
+    }
+    EXPECT_EQ(overlays.log().frames, 10);   // ticks 0, 2, 4, ...
+    EXPECT_EQ(marquee->ScrollOffset(), start + 20);
+}
+
 TEST(MarqueeMovedTextTimer, StopsWhileSwitchedOff)
 {
     QWidget scene;
