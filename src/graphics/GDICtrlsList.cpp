@@ -3,7 +3,6 @@
 #include "graphics/BandedDraw.h"
 #include "graphics/GDITextLayout.h"
 #include "graphics/MarqueeScroll.h"
-#include "graphics/TextInkBounds.h"
 
 #include <QPainter>
 
@@ -134,7 +133,12 @@ void TATextImageList::startFrame()
 {
     m_mask = numberMaskFromSettings();
     m_renderer.Effect()->Assign(m_effect.get());
-    m_sprites.SetLook(fontToText(Font()->Data()) + EffectToString(*m_effect));
+    // The font's text form encodes its face name: made again only when the font changes.
+    if (Font()->Data() != m_lookFont || m_lookFontText.isEmpty()) {
+        m_lookFont = Font()->Data();
+        m_lookFontText = fontToText(m_lookFont);
+    }
+    m_sprites.SetLook(m_lookFontText + EffectToString(*m_effect));
     m_sprites.SetTextsPerFrame(DisplayCount());
     m_drawn = FrameRecord();
 }
@@ -514,7 +518,7 @@ TATextImageList::PlacedText TATextImageList::placeText(const QString& text, cons
             // keeps the frame partial.
             m_renderer.SetAlignment(alignment);
             m_renderer.SetLayout(layout);
-            placed.bounds = EffectTextInkBounds(m_renderer, text, Font()->Data(), rect);
+            placed.bounds = m_renderer.InkBounds(text, Font()->Data(), rect);
             placed.direct = true;
             return placed;
         }

@@ -184,6 +184,8 @@ private:
     double m_captionHeight = 0;
     NumberMask m_mask;   // taken from the settings at each frame
     TextSpriteCache m_sprites;
+    TFontData m_lookFont;       // the font whose text form is kept
+    QString m_lookFontText;
     QString m_keySuffix;   // the cell size and alignment part of sprite keys
     QSize m_keySize;
     int m_keyAlignment = -1;

@@ -64,6 +64,12 @@ public:
     // included; empty for empty text.
     QRectF PaintedBounds(const QString& text, const TFontData& font, qreal x, qreal y,
                          qreal width, qreal height) const;
+    // Where DrawEffectText really paints: the glyphs' own ink (not their line boxes),
+    // grown by the outline's stamps, anti-aliasing and the shadow; never smaller than
+    // what is painted, and for plain horizontal text about half the area of
+    // PaintedBounds, which allows for any glyph's overhang. Rotated, mirrored, stroked
+    // and vertical text get PaintedBounds. A rolling frame repaints this area per name.
+    QRect InkBounds(const QString& text, const TFontData& font, const QRectF& rect) const;
     // The same on Canvas; nothing without one.
     void DrawEffectText(const QString& text, const TFontData& font, qreal x, qreal y,
                         qreal width, qreal height) const;

@@ -1,7 +1,6 @@
-#include "graphics/TextInkBounds.h"
-
 #include "graphics/GDIFont.h"
 #include "graphics/GDITextLayout.h"
+#include "graphics/TextLayoutCache.h"
 
 #include <QFontMetricsF>
 
@@ -12,37 +11,30 @@ namespace {
 // What DrawEffectText stamps or strokes around the glyphs, as it decides.
 constexpr qreal kStampedOutlineWidth = 4.0;
 
-QRect fallback(const TAFont& renderer, const QString& text, const TFontData& font,
-               const QRectF& rect)
-{
-    return renderer.PaintedBounds(text, font, rect.x(), rect.y(), rect.width(), rect.height())
-        .toAlignedRect()
-        .adjusted(-1, -1, 1, 1);
-}
-
 } // namespace
 
-QRect EffectTextInkBounds(const TAFont& renderer, const QString& text, const TFontData& font,
-                          const QRectF& rect)
+QRect TAFont::InkBounds(const QString& text, const TFontData& font, const QRectF& rect) const
 {
     if (text.isEmpty())
         return {};
-    const TAEffect& e = *renderer.Effect();
+    const TAEffect& e = *m_effect;
     const qreal penWidth = e.Outline()->LineSize() * 0.5 + 1.0;
     const bool stroked = e.Outline()->Enabled() && (e.Outline()->Hollow() || penWidth > kStampedOutlineWidth);
-    const bool vertical = (renderer.FormatFlags() & TAFont::DirectionVertical) != 0;
+    const bool vertical = (m_formatFlags & DirectionVertical) != 0;
     if (stroked || vertical || e.Angle() != 0 || e.HorzMirror() || e.VertMirror())
-        return fallback(renderer, text, font, rect);
+        return PaintedBounds(text, font, rect.x(), rect.y(), rect.width(), rect.height())
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1);
 
+    // The same layout DrawEffectText then takes from the cache.
     const QPaintDevice* device = MeasureDevice();
     const qreal em = EmPixelsOfPoints(PointsOf(font));
-    const QFont qf = MakeQFont(font, em, device);
-    const TextBlock block = LayoutText(text, qf, device,
-                                       QRectF(rect.x(), rect.y() + 2, rect.width(), rect.height()),
-                                       TextPlacement{renderer.Alignment(), renderer.Layout(), false});
-    const QFontMetricsF metrics(qf, device);
+    const TextLayoutCache::Entry& laid =
+        layouts().layout(text, font, em, device, QRectF(rect.x(), rect.y() + 2, rect.width(), rect.height()),
+                         TextPlacement{m_alignment, m_layout, false});
+    const QFontMetricsF metrics(laid.font, device);
     QRectF ink;
-    for (const TextRun& run : block.runs)
+    for (const TextRun& run : laid.block.runs)
         if (!run.text.isEmpty())
             ink |= metrics.tightBoundingRect(run.text).translated(run.origin);
     if (ink.isEmpty())

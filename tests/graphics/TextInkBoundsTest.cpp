@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 
 #include "graphics/GDIFont.h"
-#include "graphics/TextInkBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +54,7 @@ TEST_P(InkBounds, HoldEveryPaintedPixel)
     }
     const QRect painted = paintedBounds(image);
     ASSERT_TRUE(painted.isValid());
-    const QRect ink = EffectTextInkBounds(f, c.text, font, kArea);
+    const QRect ink = f.InkBounds(c.text, font, kArea);
     EXPECT_TRUE(ink.contains(painted)) << "ink " << ink.x() << ',' << ink.y() << ' ' << ink.width() << 'x'
                                        << ink.height() << " painted " << painted.x() << ',' << painted.y()
                                        << ' ' << painted.width() << 'x' << painted.height();
@@ -81,7 +80,7 @@ TEST(InkBoundsArea, RollingNamesNeedAboutHalfThePaintedBox)
     const InkCase c{"", QStringLiteral("0000401"), "微软雅黑", 36, TFontData::Bold, 2, 1, true, 2, false};
     const TAFont f = rendererFor(c);
     const TFontData font = makeFont(QString::fromUtf8(c.face), c.points, MakeTColor(255, 240, 0), c.style);
-    const QRect ink = EffectTextInkBounds(f, c.text, font, kArea);
+    const QRect ink = f.InkBounds(c.text, font, kArea);
     const QRect box = f.PaintedBounds(c.text, font, kArea.x(), kArea.y(), kArea.width(), kArea.height())
                           .toAlignedRect();
     EXPECT_LT(qint64(ink.width()) * ink.height(), qint64(box.width()) * box.height() * 6 / 10);
@@ -106,8 +105,8 @@ TEST(InkBoundsArea, TransformedTextKeepsThePaintedBox)
     TAFont vertical;
     vertical.SetFormatFlags(TAFont::DirectionVertical);
     for (const TAFont* f : {&turned, &mirrored, &hollow, &vertical})
-        EXPECT_EQ(EffectTextInkBounds(*f, QStringLiteral("0401"), font, kArea), box(*f));
-    EXPECT_EQ(EffectTextInkBounds(turned, QString(), font, kArea), QRect());
+        EXPECT_EQ(f->InkBounds(QStringLiteral("0401"), font, kArea), box(*f));
+    EXPECT_EQ(turned.InkBounds(QString(), font, kArea), QRect());
 }
 
 } // namespace
