@@ -37,7 +37,7 @@ struct ProgramShell::Parts {
     std::unique_ptr<TfrmPublic> module;
     bool classesRegistered = false;
     SystemClock clock;
-    SystemRandomSource random;
+    std::unique_ptr<RandomSource> random;
     SystemKeyboardState keyboard;
     TToolTips tips;
     std::unique_ptr<TfrmOperatHelp> operatHelp;
@@ -63,8 +63,10 @@ struct ProgramShell::Parts {
     }
 };
 
-ProgramShell::ProgramShell(std::unique_ptr<AudioOutput> audioOutput) : d(std::make_unique<Parts>())
+ProgramShell::ProgramShell(std::unique_ptr<AudioOutput> audioOutput, std::unique_ptr<RandomSource> random)
+    : d(std::make_unique<Parts>())
 {
+    d->random = random ? std::move(random) : std::make_unique<SystemRandomSource>();
     auto output = std::make_unique<ReportingAudioOutput>(
         audioOutput ? std::move(audioOutput) : std::make_unique<SdlAudioOutput>());
     d->audioOutput = output.get();
@@ -87,7 +89,7 @@ ProgramShell::ProgramShell(std::unique_ptr<AudioOutput> audioOutput) : d(std::ma
 
     TfrmPublic& module = *d->module;
     DrawContext draw{settings(), module.prizes(), module.prizeStore(), drawDatabase().connection(),
-                     shellState(), drawStatus(), appFolders(), d->random, d->clock, d->keyboard,
+                     shellState(), drawStatus(), appFolders(), *d->random, d->clock, d->keyboard,
                      *d->prompts};
     MainWindowContext context{draw, &module.player(), *d->access, [this] { d->tips.hide(); }};
     d->main = std::make_unique<TfrmMain>(context);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/AudioOutput.h"
+#include "platform/RandomSource.h"
 
 #include <memory>
 
@@ -16,7 +17,9 @@ public:
     // The application folder must be set (appFolders()). Throws IniError, FileError or
     // DbError when the module cannot start; nothing on disk is changed then. Without an
     // audio output the player plays through the sound device.
-    explicit ProgramShell(std::unique_ptr<AudioOutput> audioOutput = nullptr);
+    // `random`: every random choice of the draws; the system's when none is given.
+    explicit ProgramShell(std::unique_ptr<AudioOutput> audioOutput = nullptr,
+                          std::unique_ptr<RandomSource> random = nullptr);
     ~ProgramShell();
 
     ProgramShell(const ProgramShell&) = delete;

@@ -24,6 +24,7 @@
 #include "mainwin/ShellApplication.h"
 #include "mainwin/Startup.h"
 #include "media/OfflineAudioOutput.h"
+#include "platform/RandomSource.h"
 #include "scene/GLSceneObject.h"
 
 #include "ProcSample.h"
@@ -43,6 +44,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -290,7 +292,9 @@ int main(int argc, char** argv)
     LateTicks::roll().setEnabled(true);
 
     return shots::sayingFailures([&] {
-        ProgramShell shell(std::make_unique<OfflineAudioOutput>());
+        // Pictures are compared between builds: the same draw each time.
+        ProgramShell shell(std::make_unique<OfflineAudioOutput>(),
+                           shots.isEmpty() ? nullptr : std::make_unique<SeededRandomSource>(21));
         TfrmPublic& module = shell.module();
         makeTask(module, participants, photos);
         if (photos) {
@@ -361,6 +365,19 @@ int main(int argc, char** argv)
             say(QStringLiteral("the roll did not stop"));
         run(1500);
         checkScreen(QStringLiteral("stopped"));
+        if (!shots.isEmpty()) {
+            // The winners come out in a random order: shown sorted, the way a stopped round
+            // draws them, so that pictures of two runs can be compared.
+            for (TATextImageList* display : scene.panel()->findChildren<TATextImageList*>()) {
+                QList<std::pair<QString, QString>> entries;
+                for (int i = 0; i < display->Count(); ++i)
+                    entries.append({display->Text(i), display->ImageFile(i)});
+                std::sort(entries.begin(), entries.end());
+                for (int i = 0; i < entries.size(); ++i)
+                    display->Overwrite(i, entries[i].first, entries[i].second);
+                display->ShowContent(false);
+            }
+        }
         shootStill(QStringLiteral("stopped.png"));
 
         if (!shots.isEmpty()) {
