@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 const QColor kRed(255, 0, 0);
@@ -270,6 +272,20 @@ struct KeepingOverlay : RecordingOverlay {
     }
 };
 
+// Two displays alike on one scene, "partial" and "whole", for an overlay factory that
+// tells them apart by name; `setUp` gives each the same settings.
+QList<TATextImageList*> twinLists(QWidget& scene, const std::function<void(TATextImageList&)>& setUp)
+{
+    QList<TATextImageList*> lists;
+    for (const char* name : {"partial", "whole"}) {
+        auto* list = new TATextImageList(&scene);
+        list->setObjectName(QLatin1String(name));
+        setUp(*list);
+        lists << list;
+    }
+    return lists;
+}
+
 // The same rolling frames shown twice, once through a keeping overlay (redrawn only where
 // they change) and once drawn whole: every frame must be the same to the pixel, with
 // texts that spill into the next cells, first-seen names drawn directly, cached ones
@@ -289,22 +305,18 @@ TEST_P(TextImageListPartialFrames, EqualWholeFrames)
     });
     QWidget scene;
     scene.resize(800, 400);
-    QList<TATextImageList*> lists;
-    for (const char* name : {"partial", "whole"}) {
-        auto* list = new TATextImageList(&scene);
-        list->setObjectName(QLatin1String(name));
-        list->SetBounds(0, 0, 330, 150);
-        list->SetTextFont(makeFont(QStringLiteral("黑体"), 22, MakeTColor(255, 255, 255), 0));
-        list->SetCellAlpha(cellAlpha);
-        list->SetSpacing(spacing);
-        list->SetCellColor(MakeTColor(0, 0, 200));
-        list->SetFixedCols(3);
-        list->Effect()->Shadow()->SetEnabled(true);
-        list->Effect()->Outline()->SetEnabled(true);
+    const QList<TATextImageList*> lists = twinLists(scene, [&](TATextImageList& list) {
+        list.SetBounds(0, 0, 330, 150);
+        list.SetTextFont(makeFont(QStringLiteral("黑体"), 22, MakeTColor(255, 255, 255), 0));
+        list.SetCellAlpha(cellAlpha);
+        list.SetSpacing(spacing);
+        list.SetCellColor(MakeTColor(0, 0, 200));
+        list.SetFixedCols(3);
+        list.Effect()->Shadow()->SetEnabled(true);
+        list.Effect()->Outline()->SetEnabled(true);
         for (int i = 0; i < 6; ++i)
-            list->Add(QString::number(i), QString());
-        lists << list;
-    }
+            list.Add(QString::number(i), QString());
+    });
     scene.show();
 
     const QList<QStringList> rounds{
@@ -575,22 +587,18 @@ TEST_P(PicturePartialFrames, EqualWholeFramesAndOpaqueAreasAreOpaque)
     });
     QWidget scene;
     scene.resize(800, 400);
-    QList<TATextImageList*> lists;
-    for (const char* name : {"partial", "whole"}) {
-        auto* list = new TATextImageList(&scene);
-        list->setObjectName(QLatin1String(name));
-        list->SetBounds(0, 0, 420, 240);
-        list->SetTextFont(makeFont(QStringLiteral("黑体"), 14, MakeTColor(255, 255, 255), 0));
-        list->SetImageMode(1);
-        list->SetCellAlpha(cellAlpha);
-        list->SetCellColor(MakeTColor(0, 0, 200));
-        list->SetSpacing(6);
-        list->SetCaptionOutside(captionOutside);
-        list->Effect()->Outline()->SetEnabled(true);
+    const QList<TATextImageList*> lists = twinLists(scene, [&](TATextImageList& list) {
+        list.SetBounds(0, 0, 420, 240);
+        list.SetTextFont(makeFont(QStringLiteral("黑体"), 14, MakeTColor(255, 255, 255), 0));
+        list.SetImageMode(1);
+        list.SetCellAlpha(cellAlpha);
+        list.SetCellColor(MakeTColor(0, 0, 200));
+        list.SetSpacing(6);
+        list.SetCaptionOutside(captionOutside);
+        list.Effect()->Outline()->SetEnabled(true);
         for (int i = 0; i < 4; ++i)
-            list->Add(QString::number(i), photos[i]);
-        lists << list;
-    }
+            list.Add(QString::number(i), photos[i]);
+    });
     scene.show();
 
     const auto show = [&](int round, bool rolling) {
