@@ -31,6 +31,12 @@ struct BufferOverlay : OverlayHost {
         return frame;
     }
     void EndFrame() override {}
+    // Kept between frames, as the scene's overlay keeps it: rolling frames redraw only
+    // where the names changed.
+    QImage* ShownFrame(const QSize& size) override
+    {
+        return frame.size() == size ? &frame : nullptr;
+    }
 };
 
 struct Scene {

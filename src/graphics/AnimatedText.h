@@ -1,11 +1,12 @@
 #pragma once
 
+#include "graphics/AnimationTimer.h"
+
 #include <QEvent>
 #include <QHideEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QTimer>
 
 // What the animated scene texts (colour lights, marquee text) share: a timer runs the
 // animation while the control is shown and enabled; otherwise, and in the designer, the
@@ -57,5 +58,5 @@ protected:
         m_timer.stop();
     }
 
-    QTimer m_timer;
+    AnimationTimer m_timer;
 };

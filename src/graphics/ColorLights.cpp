@@ -122,7 +122,7 @@ TAColorLights::TAColorLights(QWidget* parent)
     resize(120, 120);
     SetLoading(false);
     m_timer.setInterval(m_transInterval);
-    connect(&m_timer, &QTimer::timeout, this, &TAColorLights::Tick);
+    connect(&m_timer, &AnimationTimer::timeout, this, &TAColorLights::Tick);
 }
 
 TAColorLights::~TAColorLights() = default;

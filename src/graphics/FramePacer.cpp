@@ -58,10 +58,9 @@ void FramePacer::request(QWidget* widget, const QRegion& region)
     const double period = periodMs(widget);
     const qint64 since = m_lastShownUs < 0 ? qint64(period * 1000) : nowUs() - m_lastShownUs;
     const double waitMs = period - since / 1000.0;
-    if (waitMs <= 0)
-        presentNow();
-    else
-        m_timer.start(int(std::ceil(waitMs)));
+    // Even a frame that may go at once waits for the end of this pass of the event loop,
+    // so the other frames of the same pass (all animations ticking together) join it.
+    m_timer.start(waitMs <= 0 ? 0 : int(std::ceil(waitMs)));
 }
 
 void FramePacer::presentNow()

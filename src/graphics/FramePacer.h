@@ -14,9 +14,10 @@ class Clock;
 // Shows new overlay frames at most once per refresh of the screen. Frames drawn faster
 // than the screen refreshes are never seen whole, yet each one shown costs a paint, a
 // round trip to the X server and a copy there; the marquee alone draws 100 a second.
-// A frame that comes a refresh or more after the last one shown goes out at once; one
-// that comes sooner waits for the rest of that refresh, together with every other
-// overlay's, so the rolling display, the marquee and the lights share one paint.
+// A frame that comes a refresh or more after the last one shown goes out when the current
+// pass of the event loop ends; one that comes sooner waits for the rest of that refresh.
+// Either way every other overlay's frame of that time joins it, so the rolling display,
+// the marquee and the lights share one paint.
 class FramePacer : public QObject {
 public:
     // The program's pacer, owned by the application object.

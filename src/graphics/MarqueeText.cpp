@@ -22,7 +22,7 @@ TAMarqueeText::TAMarqueeText(QWidget* parent)
     resize(300, 60);
     SetLoading(false);
     m_timer.setInterval(kTickMs);
-    connect(&m_timer, &QTimer::timeout, this, &TAMarqueeText::Tick);
+    connect(&m_timer, &AnimationTimer::timeout, this, &TAMarqueeText::Tick);
 }
 
 TAMarqueeText::~TAMarqueeText() = default;
@@ -256,11 +256,15 @@ void TAMarqueeText::Tick()
     if (!isVisible() || !UserVisible())
         return;
     // Ticks come faster than a screen refreshes: a frame drawn within a refresh of the
-    // last one would never be seen, so only the position moves on.
+    // last one would never be seen, so only the position moves on. (Half a tick of slack:
+    // a wake-up a little late must not cost the next frame.)
     const qint64 now = nowMs();
-    if (!HasOverlay() || now - m_lastFrameMs >= Overlay()->FrameIntervalMs()) {
+    if (!HasOverlay() || now - m_lastFrameMs >= Overlay()->FrameIntervalMs() - kTickMs / 2.0) {
         m_lastFrameMs = now;
         ShowOverlay();
+        // The ticks between two frames come together, with the frame's wake-up.
+        if (HasOverlay())
+            m_timer.setTicksPerWake(int(std::ceil(Overlay()->FrameIntervalMs() / kTickMs - 0.01)));
     }
     m_lacePhase += 1.0 / m_lace->Width();   // one pixel along the line
     if (m_lacePhase >= 2.0 * (width() + height()))

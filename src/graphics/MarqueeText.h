@@ -76,6 +76,8 @@ public:
     qreal LacePhase() const { return m_lacePhase; }
     bool TimerRunning() const { return m_timer.isActive(); }
     int TimerInterval() const { return m_timer.interval(); }
+    // Ticks the timer delivers per wake-up: those between two frames come together.
+    int TicksPerWake() const { return m_timer.ticksPerWake(); }
     // The strip image held now and where it starts along the direction of travel (a
     // window of the whole strip when that is too large); null when none could be made.
     const QImage& StripImage() const { return m_strip; }

@@ -441,6 +441,9 @@ TEST(MarqueeFramePacing, TicksWithinARefreshOnlyMoveTheText)
     }
     EXPECT_EQ(overlays.log().frames, 10);   // ticks 0, 2, 4, ...
     EXPECT_EQ(marquee->ScrollOffset(), start + 20);
+    // The tick between two frames needs no wake-up of its own.
+    EXPECT_EQ(marquee->TicksPerWake(), 2);
+    EXPECT_EQ(marquee->TimerInterval(), TAMarqueeText::kTickMs);
 }
 
 TEST(MarqueeMovedTextTimer, StopsWhileSwitchedOff)

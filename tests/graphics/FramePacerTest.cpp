@@ -40,18 +40,19 @@ protected:
         pacer.setClock(&clock);
         pacer.setPeriodMs(16);
     }
-    // Delivers what was posted, without waiting for timers.
-    void settle()
-    {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        first->paints = second->paints = 0;
-        first->painted = second->painted = QRegion();
-    }
+    // Runs what is posted and due now (timers of 0 ms included), without waiting.
     void deliver()
     {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+    void settle()
+    {
+        deliver();
+        first->paints = second->paints = 0;
+        first->painted = second->painted = QRegion();
     }
 
     QWidget window;
@@ -61,14 +62,17 @@ protected:
     FramePacer pacer;
 };
 
-// The first frame goes out at once; frames within the same refresh wait and go out
-// together, each widget painted once with all its changed parts.
+// Frames of one pass of the event loop go out together as soon as it ends; frames
+// within the same refresh wait and go out together, each widget painted once with all
+// its changed parts.
 TEST_F(Pacing, FramesWithinARefreshGoOutTogether)
 {
     pacer.request(first, QRect(0, 0, 10, 10));
-    EXPECT_FALSE(pacer.waiting());
+    pacer.request(second, QRect(0, 0, 10, 10));
     deliver();
     EXPECT_EQ(first->paints, 1);
+    EXPECT_EQ(second->paints, 1);
+    EXPECT_FALSE(pacer.waiting());
     settle();
 
     clock.advanceMs(5);
@@ -89,13 +93,13 @@ TEST_F(Pacing, FramesWithinARefreshGoOutTogether)
     EXPECT_TRUE(first->painted.contains(QRect(40, 0, 10, 10)));
     EXPECT_FALSE(pacer.waiting());
 
-    // A refresh later the next frame goes out at once again.
+    // A refresh later the next frame goes out with the pass again.
     settle();
     clock.advanceMs(16);
     pacer.request(second, QRect(0, 0, 5, 5));
-    EXPECT_FALSE(pacer.waiting());
     deliver();
     EXPECT_EQ(second->paints, 1);
+    EXPECT_FALSE(pacer.waiting());
 }
 
 // A waiting frame is not lost: the pacer's own timer shows it when nothing else comes.
