@@ -389,6 +389,21 @@ QRegion TATextImageList::opaquePictures(const QList<PictureCell>& cells)
     return opaque;
 }
 
+QRegion TATextImageList::directPictures(const QList<PictureCell>& cells,
+                                        const QList<PlacedText>& captions, const QRegion& opaque)
+{
+    QList<OverlayPicture> pictures;
+    QRegion area = opaque;
+    for (int k = 0; k < cells.size(); ++k) {
+        const PictureCell& cell = cells[k];
+        if (!cell.image.isNull() && !cell.image.hasAlphaChannel())
+            pictures.append({cell.image, cell.at});
+        if (cell.captioned)
+            area -= captions[k].bounds;
+    }
+    return Overlay()->SetDirectPictures(pictures, area) ? area : QRegion();
+}
+
 void TATextImageList::renderPictures(QPainter& painter, int n)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !m_rolling);
@@ -445,9 +460,12 @@ bool TATextImageList::renderChangedPictures()
         for (const PictureCell& cell : cells)
             clear -= cell.cell.toAlignedRect().adjusted(1, 1, -2, -2);
     ClearArea(*frame, clear);
+    // Opaque photos are shown by the overlay as they stand, except under captions.
+    const QRegion direct = directPictures(cells, captions, opaque);
     if (!changed.isEmpty()) {
         QPainter painter(frame);
         const QRegion filled = changed - opaque;
+        const QRegion drawn = changed - direct;
         const QRect box = changed.boundingRect();
         for (int k = 0; k < n; ++k) {
             const PictureCell& cell = cells[k];
@@ -455,8 +473,8 @@ bool TATextImageList::renderChangedPictures()
                 continue;
             painter.setClipRegion(filled);
             fillCell(painter, cell.cell);
-            painter.setClipRegion(changed);
-            if (!cell.image.isNull())
+            painter.setClipRegion(drawn);
+            if (!cell.image.isNull() && drawn.intersects(QRect(cell.at, cell.image.size())))
                 Banded::drawImage(painter, cell.at, cell.image, cell.image.rect());
             if (cell.captioned && changed.intersects(captions[k].bounds))
                 drawPlaced(painter, captions[k]);

@@ -149,6 +149,10 @@ private:
     QList<PictureCell> layoutPictures(int n);
     static QRegion opaquePictures(const QList<PictureCell>& cells);
     bool renderChangedPictures();
+    // Hands the opaque photos to the overlay to show as they stand, where no caption lies
+    // over them; the area it shows them in, empty when it cannot.
+    QRegion directPictures(const QList<PictureCell>& cells, const QList<PlacedText>& captions,
+                           const QRegion& opaque);
     void layoutText(int n);
     void fillCell(QPainter& painter, const QRectF& cell) const;
     // Draws text into a rectangle, from the sprite cache in rolling frames.

@@ -52,6 +52,12 @@ public:
         if (m_widget)
             m_widget->SetOpaqueArea(opaque);
     }
+    bool SetDirectPictures(const QList<OverlayPicture>& pictures, const QRegion& area) override
+    {
+        if (m_widget)
+            m_widget->SetDirectPictures(pictures, area);
+        return m_widget;
+    }
     double FrameIntervalMs() const override { return m_widget ? m_widget->FrameIntervalMs() : 0; }
 
 private:
@@ -96,7 +102,15 @@ QImage& OverlayWidget::BeginFrame(const QSize& size)
         m_frame.setDotsPerMeterY(3780);
     }
     m_frame.fill(Qt::transparent);
+    m_pictures.clear();
+    m_direct = QRegion();
     return m_frame;
+}
+
+void OverlayWidget::SetDirectPictures(const QList<OverlayPicture>& pictures, const QRegion& area)
+{
+    m_pictures = pictures;
+    m_direct = area;
 }
 
 QImage* OverlayWidget::ShownFrame(const QSize& size)
@@ -132,6 +146,12 @@ void OverlayWidget::paintEvent(QPaintEvent* event)
         Banded::drawImage(p, part.topLeft(), m_frame, part);
     }
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& part : region & m_opaque)
+    for (const QRect& part : (region & m_opaque) - m_direct)
         Banded::drawImage(p, part.topLeft(), m_frame, part);
+    const QRegion direct = region & m_direct;
+    if (direct.isEmpty())
+        return;
+    for (const OverlayPicture& picture : m_pictures)
+        for (const QRect& part : direct & QRect(picture.at, picture.image.size()))
+            Banded::drawImage(p, part.topLeft(), picture.image, part.translated(-picture.at));
 }

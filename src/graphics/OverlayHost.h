@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+
+// An opaque picture placed in a control's frame (at `at`, in the control's coordinates).
+struct OverlayPicture {
+    QImage image;
+    QPoint at;
+};
 
 // Where an animated control shows its frames, so that a frame replaces only the
 // control's own pixels and never repaints the scene beneath.
@@ -27,6 +34,17 @@ public:
     // The part of the frame (the whole frame, not only what changed) that has no
     // transparency, told before it is shown: the scene beneath need not be drawn there.
     virtual void SetOpaqueArea(const QRegion& opaque) { Q_UNUSED(opaque); }
+    // Told before a partial frame is shown: inside `area` (within the opaque area) the
+    // host shows these opaque pictures as they stand, and the frame's own pixels there
+    // are neither shown nor kept up to date; drawing a photo into the frame only to copy
+    // it out again would move every pixel twice. Holds until the next call or the next
+    // BeginFrame. False: the host cannot, and the pictures belong in the frame.
+    virtual bool SetDirectPictures(const QList<OverlayPicture>& pictures, const QRegion& area)
+    {
+        Q_UNUSED(pictures);
+        Q_UNUSED(area);
+        return false;
+    }
     // The shortest time between two frames the host shows, in milliseconds: a frame drawn
     // sooner after the one before is never seen whole. 0: every frame shows.
     virtual double FrameIntervalMs() const { return 0; }
@@ -60,6 +78,7 @@ public:
     void EndFrame();
     void EndFrameChanged(const QRegion& changed);
     void SetOpaqueArea(const QRegion& opaque) { m_opaque = opaque; }
+    void SetDirectPictures(const QList<OverlayPicture>& pictures, const QRegion& area);
     double FrameIntervalMs() const;
     QImage* ShownFrame(const QSize& size);
 
@@ -73,4 +92,6 @@ private:
     QPixmap m_backdrop;
     QImage m_frame;
     QRegion m_opaque;
+    QList<OverlayPicture> m_pictures;
+    QRegion m_direct;   // where the pictures show instead of the frame
 };

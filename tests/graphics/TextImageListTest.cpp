@@ -529,16 +529,45 @@ namespace {
 
 // A keeping overlay that also records where each frame was said to be opaque and counts
 // the frames drawn whole (begun afresh) rather than in place.
+// Also shows opaque pictures straight, as the scene's overlay does: what it records is
+// the kept frame with the pictures over it where they show instead.
 struct OpaqueRecordingOverlay : KeepingOverlay {
     QList<QRegion>* opaques;
     int* wholeFrames;
-    OpaqueRecordingOverlay(QList<QImage>* f, QList<std::optional<QRegion>>* c, QList<QRegion>* o, int* w)
-        : KeepingOverlay(f, c), opaques(o), wholeFrames(w) {}
+    int* directPixels;
+    QList<OverlayPicture> pictures;
+    QRegion direct;
+    OpaqueRecordingOverlay(QList<QImage>* f, QList<std::optional<QRegion>>* c, QList<QRegion>* o,
+                           int* w, int* d)
+        : KeepingOverlay(f, c), opaques(o), wholeFrames(w), directPixels(d) {}
     void SetOpaqueArea(const QRegion& opaque) override { opaques->append(opaque); }
+    bool SetDirectPictures(const QList<OverlayPicture>& shown, const QRegion& area) override
+    {
+        pictures = shown;
+        direct = area;
+        return true;
+    }
     QImage& BeginFrame(const QSize& size) override
     {
         ++*wholeFrames;
+        pictures.clear();
+        direct = QRegion();
         return KeepingOverlay::BeginFrame(size);
+    }
+    void EndFrameChanged(const QRegion& changed) override
+    {
+        QImage shown = frame.copy();
+        {
+            QPainter painter(&shown);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.setClipRegion(direct);
+            for (const OverlayPicture& picture : pictures)
+                painter.drawImage(picture.at, picture.image);
+        }
+        for (const QRect& r : direct)
+            *directPixels += r.width() * r.height();
+        frames->append(shown);
+        changes->append(changed);
     }
 };
 
@@ -565,7 +594,8 @@ QStringList makePhotos(const QTemporaryDir& dir)
 } // namespace
 
 // Rolling photos shown twice, once through a keeping overlay (redrawn only where photos
-// and captions were and are, no cell filled under an opaque photo) and once drawn whole:
+// and captions were and are, no cell filled under an opaque photo, opaque photos shown
+// straight where no caption lies over them) and once drawn whole:
 // every frame the same to the pixel, and the area said to be opaque really is.
 // Cell opacity and captions outside the photos.
 class PicturePartialFrames : public testing::TestWithParam<std::pair<int, bool>> {};
@@ -580,9 +610,11 @@ TEST_P(PicturePartialFrames, EqualWholeFramesAndOpaqueAreasAreOpaque)
     QList<std::optional<QRegion>> partialChanges, wholeChanges;
     QList<QRegion> opaques;
     int wholeFrames = 0;
+    int directPixels = 0;
     SetOverlayFactory([&](QWidget* control) -> std::unique_ptr<OverlayHost> {
         if (control->objectName() == QLatin1String("partial"))
-            return std::make_unique<OpaqueRecordingOverlay>(&partial, &partialChanges, &opaques, &wholeFrames);
+            return std::make_unique<OpaqueRecordingOverlay>(&partial, &partialChanges, &opaques,
+                                                            &wholeFrames, &directPixels);
         return std::make_unique<RecordingOverlay>(&whole, &wholeChanges);
     });
     QWidget scene;
@@ -635,6 +667,7 @@ TEST_P(PicturePartialFrames, EqualWholeFramesAndOpaqueAreasAreOpaque)
                 for (int x = r.left(); x <= r.right(); ++x, ++opaquePixels)
                     ASSERT_EQ(qAlpha(partial[i].pixel(x, y)), 255) << "frame " << i << " at " << x << ',' << y;
     EXPECT_GT(opaquePixels, 0);
+    EXPECT_GT(directPixels, 0);   // photos shown straight, not copied through the frame
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, PicturePartialFrames,
