@@ -215,15 +215,22 @@ bool TATextImageList::renderChangedTexts()
         }
     ClearArea(*frame, clear);
     if (!changed.isEmpty()) {
+        // Each step is clipped to single rectangles: under a clip of many parts the
+        // painter fills and blends span by span, several times slower.
         QPainter painter(frame);
-        painter.setClipRegion(changed);
         const QRect box = changed.boundingRect();
         for (int k = 0; k < m_grid.cells(); ++k) {
             const QRectF cell = cellRect(k);
-            if (cell.toAlignedRect().intersects(box))
-                fillCell(painter, cell);
-            if (k < n && changed.intersects(placed[k].bounds))
+            if (m_cellAlpha != 0 && cell.toAlignedRect().intersects(box))
+                for (const QRect& part : changed & cell.toAlignedRect()) {
+                    painter.setClipRect(part);
+                    fillCell(painter, cell);
+                }
+            // A text's pixels lie inside its bounds, which lie inside the changed area.
+            if (k < n && !placed[k].bounds.isEmpty()) {
+                painter.setClipRect(placed[k].bounds);
                 drawPlaced(painter, placed[k]);
+            }
         }
     }
     Overlay()->EndFrameChanged(changed);
@@ -467,17 +474,26 @@ bool TATextImageList::renderChangedPictures()
         const QRegion filled = changed - opaque;
         const QRegion drawn = changed - direct;
         const QRect box = changed.boundingRect();
+        // Clipped to single rectangles, as for texts.
         for (int k = 0; k < n; ++k) {
             const PictureCell& cell = cells[k];
             if (!cell.cell.toAlignedRect().intersects(box))
                 continue;
-            painter.setClipRegion(filled);
-            fillCell(painter, cell.cell);
-            painter.setClipRegion(drawn);
-            if (!cell.image.isNull() && drawn.intersects(QRect(cell.at, cell.image.size())))
-                Banded::drawImage(painter, cell.at, cell.image, cell.image.rect());
-            if (cell.captioned && changed.intersects(captions[k].bounds))
+            if (m_cellAlpha != 0)
+                for (const QRect& part : filled & cell.cell.toAlignedRect()) {
+                    painter.setClipRect(part);
+                    fillCell(painter, cell.cell);
+                }
+            if (!cell.image.isNull())
+                for (const QRect& part : drawn & QRect(cell.at, cell.image.size())) {
+                    painter.setClipRect(part);
+                    Banded::drawImage(painter, part.topLeft(), cell.image,
+                                      part.translated(-cell.at));
+                }
+            if (cell.captioned && !captions[k].bounds.isEmpty()) {
+                painter.setClipRect(captions[k].bounds);
                 drawPlaced(painter, captions[k]);
+            }
         }
     }
     Overlay()->SetOpaqueArea(opaque);

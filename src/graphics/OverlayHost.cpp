@@ -138,20 +138,26 @@ void OverlayWidget::EndFrameChanged(const QRegion& changed)
 void OverlayWidget::paintEvent(QPaintEvent* event)
 {
     // Where the frame is opaque it is copied as it is; elsewhere it goes over the scene
-    // beneath.
+    // beneath. Each part is drawn clipped to itself: under the clip of the whole region
+    // the painter arrives with, copies and blends go span by span, up to twice as slow.
     QPainter p(this);
     const QRegion region = event->region();
     for (const QRect& part : region - m_opaque) {
+        p.setClipRect(part);
         Banded::drawPixmap(p, part.topLeft(), m_backdrop, part);
         Banded::drawImage(p, part.topLeft(), m_frame, part);
     }
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& part : (region & m_opaque) - m_direct)
+    for (const QRect& part : (region & m_opaque) - m_direct) {
+        p.setClipRect(part);
         Banded::drawImage(p, part.topLeft(), m_frame, part);
+    }
     const QRegion direct = region & m_direct;
     if (direct.isEmpty())
         return;
     for (const OverlayPicture& picture : m_pictures)
-        for (const QRect& part : direct & QRect(picture.at, picture.image.size()))
+        for (const QRect& part : direct & QRect(picture.at, picture.image.size())) {
+            p.setClipRect(part);
             Banded::drawImage(p, part.topLeft(), picture.image, part.translated(-picture.at));
+        }
 }
