@@ -216,7 +216,7 @@ bool TATextImageList::renderChangedTexts()
     ClearArea(*frame, clear);
     if (!changed.isEmpty()) {
         // Each step is clipped to single rectangles: under a clip of many parts the
-        // painter fills and blends span by span, several times slower.
+        // painter fills and blends span by span, up to twice as slow.
         QPainter painter(frame);
         const QRect box = changed.boundingRect();
         for (int k = 0; k < m_grid.cells(); ++k) {
